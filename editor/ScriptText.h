@@ -1,0 +1,11 @@
+// The one place that turns a script file into the text the editor holds and Play parses;
+// the editor's load and the headless runner both read scripts through it.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The file's lines, each followed by CR LF, bytes kept as Windows-1252. A CR LF, a lone CR
+// and a lone LF each end a line, so files saved on any system read alike. False, with text
+// untouched, when the file cannot be read.
+bool loadScriptText(const QString& path, std::string& text);

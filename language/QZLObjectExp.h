@@ -1,0 +1,15 @@
+// An object name of a script: "me", "it", "game", "keyboard", "mouse" or "joystick".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QZLObjectExp {
+public:
+    std::string id;
+
+    bool Parse(std::string_view s);
+    const std::string& toString() const { return id; }
+    const std::string& getName() const { return id; }
+    bool isSprite() const { return id == "me" || id == "it"; }
+};

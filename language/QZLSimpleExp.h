@@ -1,0 +1,31 @@
+// One operand: a variable, a literal, an object property, random(a,b) or a bare word
+// (a class name). An operand is always one word of its line.
+#pragma once
+
+#include "language/QZLObjectExp.h"
+#include "language/QZLValueExp.h"
+#include "language/QZLVarExp.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QZLContext;
+
+class QZLSimpleExp {
+public:
+    enum Kind { None = 0, Variable = 1, Literal = 2, Property = 3, Random = 4, BareWord = 5 };
+
+    int operandKind = None;
+    QZLVarExp varExp;
+    std::shared_ptr<QZLValueExp> valueExp;
+    QZLObjectExp objectExp;
+    std::string propertyName;
+    std::unique_ptr<QZLSimpleExp> randomLow;
+    std::unique_ptr<QZLSimpleExp> randomHigh;
+
+    bool Parse(std::string_view s);
+    // On true x holds the value; on false x is left as it was.
+    bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;
+    std::string toString() const;
+};

@@ -1,0 +1,146 @@
+#include "language/QZParse.h"
+
+#include "language/QZLRunHooks.h"
+#include "language/SourceLines.h"
+#include "platform/Cp1252.h"
+
+#include <string>
+
+namespace {
+
+const char* const NL = "\r\n";
+
+bool isWordBreak(char c)
+{
+    return c == '{' || c == '}' || c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
+
+// The name of an opening or closing line: its first word, after a leading "}".
+std::string blockName(const std::string& line)
+{
+    int pos = (!line.empty() && line.front() == '}') ? 2 : 1;
+    return QZParse::nextWord(line, pos);
+}
+
+int blockDepth = 0;
+
+}  // namespace
+
+namespace QZParse {
+
+void cleanLines(SourceLines& lines)
+{
+    const int last = lines.upperBound();
+    for (int i = 1; i <= last; ++i) {
+        std::string& line = lines.at(i);
+        std::size_t comment = line.find(';');
+        if (comment != std::string::npos)
+            line.erase(comment);
+        std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            line.clear();
+            continue;
+        }
+        std::size_t lastChar = line.find_last_not_of(' ');
+        line = Cp1252::toLower(std::string_view(line).substr(first, lastChar - first + 1));
+    }
+}
+
+int findNextBlock(const SourceLines& lines, int start)
+{
+    const int last = lines.upperBound();
+    for (int i = start < 1 ? 1 : start; i <= last; ++i) {
+        const std::string& line = lines(i);
+        if (!line.empty() && line.back() == '{')
+            return i;
+    }
+    return -1;
+}
+
+int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
+                 std::string& closeName)
+{
+    openName.clear();
+    closeName.clear();
+    openName = blockName(lines(openIndex));
+    const int last = lines.upperBound();
+    int depth = 1;
+    for (int i = openIndex + 1; i <= last; ++i) {
+        const std::string& line = lines(i);
+        if (line.empty())
+            continue;
+        if (line.front() == '}' && --depth == 0) {
+            closeName = blockName(line);
+            return i;
+        }
+        if (line.back() == '{')
+            ++depth;
+    }
+    return -1;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string nextWord(std::string_view text, int& pos)
+{
+    const std::size_t length = text.size();
+    std::size_t i = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
+    while (i < length && isWordBreak(text[i]))
+        ++i;
+    if (i >= length) {
+        pos = static_cast<int>(length) + 1;
+        return {};
+    }
+    std::size_t start = i;
+    while (i < length && !isWordBreak(text[i]))
+        ++i;
+    pos = static_cast<int>(i) + 1;
+    return std::string(text.substr(start, i - start));
+}
+
+std::string parseErrorText(const std::string& message, const SourceLines& lines, int lineIndex,
+                           int endIndex)
+{
+    std::string text = message + NL + NL + "   " + lines(lineIndex) + NL + NL;
+    if (endIndex < 1)
+        text += "(line " + std::to_string(lineIndex) + ")";
+    else
+        text += "(lines " + std::to_string(lineIndex) + "..." + std::to_string(endIndex) + ")";
+    return text;
+}
+
+void parseError(const std::string& message, const SourceLines& lines, int lineIndex, int endIndex)
+{
+    runHooks().parseError(parseErrorText(message, lines, lineIndex, endIndex), lineIndex);
+}
+
+std::string mismatchMessage(std::string_view what, const std::string& N, const std::string& C)
+{
+    return "You either have mismatched opening and closing braces or the end of " +
+           std::string(what) + " is named incorrectly.  I expected to find " + N + "{ ... }" + N +
+           ", but instead found " + N + "{ ... }" + C + ".";
+}
+
+BlockDepth::BlockDepth() = default;
+
+BlockDepth::~BlockDepth()
+{
+    if (entered_)
+        --blockDepth;
+}
+
+bool BlockDepth::enter(const SourceLines& lines, int lineIndex)
+{
+    if (blockDepth >= MaxBlockDepth) {
+        parseError("I can't read blocks nested more than 1000 deep!", lines, lineIndex, -1);
+        return false;
+    }
+    ++blockDepth;
+    entered_ = true;
+    return true;
+}
+
+}  // namespace QZParse

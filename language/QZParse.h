@@ -1,0 +1,54 @@
+// The text layer under the parser: cleaning lines, finding blocks and their ends,
+// reading words, and reporting the one parse error of a parse.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SourceLines;
+
+namespace QZParse {
+
+// Cut at the first ";", blanks trimmed at both ends (a TAB is no blank), lower-cased.
+void cleanLines(SourceLines& lines);
+
+// First index at or after start whose line ends in "{"; -1 when there is none.
+int findNextBlock(const SourceLines& lines, int start);
+
+// The line that closes the block opened at openIndex, by brace depth; -1 when none.
+int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
+                 std::string& closeName);
+
+bool startsWith(std::string_view text, std::string_view prefix);
+
+// The next word from the 1-based position pos; pos moves past it.
+std::string nextWord(std::string_view text, int& pos);
+
+// endIndex below 1 gives "(line n)", otherwise "(lines n...e)".
+void parseError(const std::string& message, const SourceLines& lines, int lineIndex, int endIndex);
+
+// Builds the text parseError shows.
+std::string parseErrorText(const std::string& message, const SourceLines& lines, int lineIndex,
+                           int endIndex);
+
+// The message for a block closed by the wrong name; what is "this state block" and the like,
+// N the block's name and C the closing name, both in upper case.
+std::string mismatchMessage(std::string_view what, const std::string& N, const std::string& C);
+
+// Nesting guard: the parser holds one BlockDepth per block it is reading, so that a
+// script of blocks nested too deep is refused instead of exhausting the stack.
+inline constexpr int MaxBlockDepth = 1000;
+class BlockDepth {
+public:
+    BlockDepth();
+    ~BlockDepth();
+    BlockDepth(const BlockDepth&) = delete;
+    BlockDepth& operator=(const BlockDepth&) = delete;
+    // False, after reporting the error at line lineIndex, when this block goes too deep.
+    bool enter(const SourceLines& lines, int lineIndex);
+
+private:
+    bool entered_ = false;
+};
+
+}  // namespace QZParse

@@ -1,0 +1,32 @@
+#include "language/SourceLines.h"
+
+SourceLines::SourceLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+SourceLines SourceLines::fromText(std::string_view code)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t lineBreak = code.find("\r\n", start);
+        if (lineBreak == std::string_view::npos) {
+            lines.emplace_back(code.substr(start));
+            break;
+        }
+        lines.emplace_back(code.substr(start, lineBreak - start));
+        start = lineBreak + 2;
+    }
+    return SourceLines(std::move(lines));
+}
+
+const std::string& SourceLines::operator()(int n) const
+{
+    static const std::string none;
+    if (n < 1 || n > upperBound())
+        return none;
+    return lines_[static_cast<std::size_t>(n - 1)];
+}
+
+std::string& SourceLines::at(int n)
+{
+    return lines_.at(static_cast<std::size_t>(n - 1));
+}

@@ -1,0 +1,27 @@
+// The script's lines numbered from 1: an index is the line number that every parse
+// error, run-time error and trace line carries.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SourceLines {
+public:
+    SourceLines() = default;
+    explicit SourceLines(std::vector<std::string> lines);
+
+    // Splits at every CR LF; the part after the last break is the last line even when
+    // empty, so "" gives one empty line 1. A lone CR or LF stays inside its line.
+    static SourceLines fromText(std::string_view code);
+
+    // The last line number; 0 when there are no lines.
+    int upperBound() const { return static_cast<int>(lines_.size()); }
+
+    // Line n; outside 1..upperBound an empty line, so no caller reads past the array.
+    const std::string& operator()(int n) const;
+    std::string& at(int n);
+
+private:
+    std::vector<std::string> lines_;
+};

@@ -1,0 +1,22 @@
+// The method statements: sprite moves and changes on "me" or "it", the game methods
+// SETBACKGROUND, SETMAP and SETMUSIC, REBOUND and DESTROYALL.
+#pragma once
+
+#include "language/QZLObjectExp.h"
+#include "language/QZLSimpleExp.h"
+#include "language/QZLStatement.h"
+
+#include <string>
+
+class QZLMethodExp : public QZLStatement {
+public:
+    std::string Method;
+    QZLObjectExp obj1;
+    QZLObjectExp obj2;
+    QZLSimpleExp value1;
+    int linenum = 0;
+
+    bool Parse(const SourceLines& rawCode, int& curIndex) override;
+    bool Interpret(QZLContext& ctx) override;
+    void Display(int n) const override;
+};

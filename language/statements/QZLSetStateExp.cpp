@@ -1,0 +1,29 @@
+// SETSTATE: only the state's name is read here; whether such a state exists is known
+// when the step applies the change.
+#include "language/statements/QZLSetStateExp.h"
+
+#include "language/statements/DebugDump.h"
+#include "language/statements/NotRunnableYet.h"
+#include "language/statements/StatementLine.h"
+
+bool QZLSetStateExp::Parse(const SourceLines& rawCode, int& curIndex)
+{
+    StatementLine line(rawCode, curIndex);
+    line.nextWord();  // "setstate"
+    statelabel = line.nextWord();
+    if (statelabel.empty())
+        return line.fail("This setstate instruction doesn't say what state to go to!");
+    linenum = curIndex;
+    ++curIndex;
+    return true;
+}
+
+bool QZLSetStateExp::Interpret(QZLContext&)
+{
+    return notRunnableYet(linenum);
+}
+
+void QZLSetStateExp::Display(int n) const
+{
+    dumpLine(n, {"setstate", statelabel});
+}

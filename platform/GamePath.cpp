@@ -1,0 +1,111 @@
+// The design's backslash path texts on a case-sensitive file system. Names come from
+// scripts and map files, so the result is kept inside the allowed folder.
+#include "platform/GamePath.h"
+
+#include "platform/Cp1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace GamePath {
+
+namespace {
+
+std::vector<std::string_view> splitComponents(std::string_view pathText)
+{
+    std::vector<std::string_view> components;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= pathText.size(); ++i) {
+        if (i == pathText.size() || pathText[i] == '\\' || pathText[i] == '/') {
+            components.push_back(pathText.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (components.size() > 1 && components.back().empty())
+        components.pop_back();  // a folder text ends in a separator
+    return components;
+}
+
+bool hasDriveLetter(std::string_view pathText)
+{
+    return pathText.size() >= 2 && pathText[1] == ':'
+           && ((pathText[0] >= 'a' && pathText[0] <= 'z') || (pathText[0] >= 'A' && pathText[0] <= 'Z'));
+}
+
+// An empty first component is an absolute path; "." and ".." could climb out.
+bool componentsAllowed(const std::vector<std::string_view>& components)
+{
+    for (std::string_view component : components)
+        if (component.empty() || component == "." || component == "..")
+            return false;
+    return true;
+}
+
+QString child(const QString& dir, const QString& name)
+{
+    return dir.endsWith('/') ? dir + name : dir + '/' + name;  // only the root ends in '/'
+}
+
+bool existsOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();  // a dangling link is there all the same
+}
+
+// The entry of dir named component exactly, else ignoring letter case; empty when none.
+// Entries whose names Windows-1252 cannot hold can match no script text.
+QString findEntry(const QString& dir, std::string_view component)
+{
+    const QString exact = Cp1252::toUnicode(component);
+    if (existsOnDisk(child(dir, exact)))
+        return exact;
+    const std::string wanted = Cp1252::toLower(component);
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        const std::string bytes = Cp1252::fromUnicode(entry);
+        if (Cp1252::toLower(bytes) == wanted && Cp1252::toUnicode(bytes) == entry)
+            return entry;
+    }
+    return {};
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && (canonical == folder || canonical.startsWith(folder + '/'));
+}
+
+}  // namespace
+
+bool resolve(const QString& programDir, std::string_view pathText, std::string_view allowedFolder,
+             QString& realPath)
+{
+    const std::vector<std::string_view> components = splitComponents(pathText);
+    if (hasDriveLetter(pathText) || !componentsAllowed(components)
+        || Cp1252::toLower(components.front()) != Cp1252::toLower(allowedFolder))
+        return false;
+    QString path = QDir::cleanPath(programDir.isEmpty() ? QStringLiteral(".") : programDir);
+    QString folder;  // the allowed folder's canonical path, when it exists
+    QString deepestExisting;
+    bool onDisk = true;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const QString entry = onDisk ? findEntry(path, components[i]) : QString();
+        onDisk = !entry.isEmpty();
+        path = child(path, onDisk ? entry : Cp1252::toUnicode(components[i]));
+        if (onDisk && i == 0)
+            folder = QFileInfo(path).canonicalFilePath();
+        else if (onDisk)
+            deepestExisting = path;
+    }
+    // A symbolic link below the allowed folder may lead anywhere: what exists must stay inside.
+    if (!deepestExisting.isEmpty() && (folder.isEmpty() || !isInside(deepestExisting, folder)))
+        return false;
+    realPath = path;
+    return true;
+}
+
+}  // namespace GamePath

@@ -1,0 +1,10 @@
+// The dialogs seam on real message boxes.
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void messageBox(const std::string& text, const std::string& title = "Quazel") override;
+    void beep() override;
+};

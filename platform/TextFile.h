@@ -1,0 +1,23 @@
+// Whole-file text reading and atomic writing; texts are Windows-1252 bytes.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextFile {
+
+// The file's lines without their breaks: CR LF, a lone CR and a lone LF each end a line;
+// a break at the very end adds no empty line. False when the file cannot be read.
+bool readLines(const QString& path, std::vector<std::string>& lines);
+
+bool readAll(const QString& path, std::string& bytes);
+
+// Replaces the file only when every byte was written (QSaveFile); the old file stays otherwise.
+bool writeAtomic(const QString& path, std::string_view bytes);
+
+// Every line followed by CR LF.
+std::string joinLines(const std::vector<std::string>& lines);
+
+}  // namespace TextFile

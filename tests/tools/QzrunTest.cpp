@@ -1,0 +1,167 @@
+// qzrun run on the game folders in tests/games: its output and exit code, and the same first
+// parse error as parsing the same script in-process.
+#include "editor/ScriptText.h"
+#include "fakes/RecordingRunHooks.h"
+#include "language/QZLProgramExp.h"
+#include "language/ScriptParse.h"
+#include "language/SourceLines.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct QzrunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+QzrunResult runQzrun(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QUAZEL_QZRUN, arguments);
+    QzrunResult result;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+QString gameFolder(const QString& name)
+{
+    return QDir(QUAZEL_TEST_GAMES).filePath(name);
+}
+
+std::string fileBytes(const QString& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(TextFile::readAll(path, bytes)) << path.toStdString();
+    return bytes;
+}
+
+// What qzrun prints for a parse-error text: UTF-8, CR LF as line feed, a final line feed.
+std::string printedError(const std::string& errorText)
+{
+    std::string lines;
+    for (char c : errorText)
+        if (c != '\r')
+            lines += c;
+    return "parse error\n" + Cp1252::toUtf8(lines) + "\n";
+}
+
+std::string lastLine(std::string output)
+{
+    if (output.empty() || output.back() != '\n')
+        return "";
+    output.pop_back();
+    return output.substr(output.rfind('\n') + 1);
+}
+
+std::vector<std::string> parseErrorFixtures()
+{
+    std::vector<std::string> names;
+    const QDir folder(gameFolder("parse-errors"));
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        names.push_back("parse-errors/" + name.toStdString());
+    return names;
+}
+
+TEST(QzrunTest, ValidGameParses)
+{
+    const QzrunResult result = runQzrun({gameFolder("parse-ok")});
+    EXPECT_EQ(result.out, "parse ok\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(QzrunTest, EveryParseErrorFixtureIsFound)
+{
+    EXPECT_GE(parseErrorFixtures().size(), 6u);
+}
+
+class QzrunParseErrorTest : public testing::TestWithParam<std::string> {
+protected:
+    QString folder() const { return gameFolder(QString::fromStdString(GetParam())); }
+};
+
+TEST_P(QzrunParseErrorTest, PrintsExpectedOutput)
+{
+    const QzrunResult result = runQzrun({folder()});
+    EXPECT_EQ(result.out, fileBytes(QDir(folder()).filePath("expected.txt")));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST_P(QzrunParseErrorTest, SameFirstErrorAsParsingInProcess)
+{
+    std::string code;
+    ASSERT_TRUE(loadScriptText(QDir(folder()).filePath("code.txt"), code));
+    RecordingRunHooks hooks;
+    SourceLines lines;
+    QZLProgramExp program;
+    ASSERT_FALSE(parseScript(code, lines, program));
+    ASSERT_EQ(hooks.parseErrors.size(), 1u);
+    const RecordingRunHooks::Report& error = hooks.parseErrors.front();
+
+    const QzrunResult result = runQzrun({folder()});
+    EXPECT_EQ(result.out, printedError(error.text));
+    const std::string lineNumber = std::to_string(error.line);
+    const std::string shownLines = lastLine(result.out);
+    EXPECT_TRUE(shownLines == "(line " + lineNumber + ")" ||
+                shownLines.starts_with("(lines " + lineNumber + "..."))
+        << shownLines << " for line " << lineNumber;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, QzrunParseErrorTest, testing::ValuesIn(parseErrorFixtures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(info.param.find('/') + 1);
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(QzrunTest, BadArgumentsAreUsageErrors)
+{
+    QTemporaryDir emptyFolder;
+    ASSERT_TRUE(emptyFolder.isValid());
+    const QString missingFolder = emptyFolder.filePath("no-such-game");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        std::string err;
+    } cases[] = {
+        {"no arguments", {}, "qzrun: no game folder given\nusage: qzrun GAME_FOLDER\n"},
+        {"an option of later issues", {"--steps", "3", gameFolder("parse-ok")},
+         "qzrun: unknown option --steps\nusage: qzrun GAME_FOLDER\n"},
+        {"an unknown option after the folder", {gameFolder("parse-ok"), "-x"},
+         "qzrun: unknown option -x\nusage: qzrun GAME_FOLDER\n"},
+        {"two folders", {gameFolder("parse-ok"), gameFolder("parse-ok")},
+         "qzrun: more than one game folder given\nusage: qzrun GAME_FOLDER\n"},
+        {"a missing folder", {missingFolder},
+         "qzrun: game folder " + missingFolder.toStdString() + " not found\n"},
+        {"a folder without code.txt", {emptyFolder.path()},
+         "qzrun: cannot read " + emptyFolder.filePath("code.txt").toStdString() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QzrunResult result = runQzrun(c.arguments);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.exitCode, 2);
+    }
+}
+
+}  // namespace
