@@ -54,6 +54,8 @@ bool QZLClassExp::Parse(const SourceLines& rawCode, int& curIndex)
                                 rawCode, b, x);
             return false;
         }
+        if (body->headerLine == 0)
+            body->headerLine = b;
         QZParse::BlockDepth blockDepth;
         if (!blockDepth.enter(rawCode, b) || !body->Parse(rawCode, b + 1, x - 1))
             return false;

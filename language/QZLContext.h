@@ -4,9 +4,12 @@
 
 #include "language/QZLValueExp.h"
 
+#include <memory>
 #include <string>
 
 class QZLVarExp;
+class QZSprite;
+using QZSpritePtr = std::shared_ptr<QZSprite>;
 
 class QZLContext {
 public:
@@ -18,4 +21,22 @@ public:
                              QZLValueExp& value, int linenum) = 0;
     // The value object the variable holds, shared; false when it was never set.
     virtual bool getVariable(const QZLVarExp& var, QZLValue& value, int linenum) = 0;
+    // False, without a message, when the value's type is not the variable's.
+    virtual bool setVariable(const QZLVarExp& var, const QZLValue& val) = 0;
+    // False, without a message, unless a counter that was set gets a number.
+    virtual bool changeVariable(const QZLVarExp& var, const QZLValueExp& val) = 0;
+    virtual bool knownClass(const std::string& classname) = 0;
+    // False, without a message, when the sprite's graphic cannot be had.
+    virtual bool createSprite(const std::string& classX, const QZLValue& tagX, double directionX,
+                              double speedX, double xx, double yx, double zX,
+                              const std::string& Graphic) = 0;
+    virtual bool setState(const std::string& statelabel, int linenum) = 0;
+    virtual bool setBackground(const QZLValueExp& filename, int linenum) = 0;
+    virtual bool setMap(const QZLValueExp& filename, int linenum) = 0;
+    virtual bool getMePtr(QZSpritePtr& s, int linenum) = 0;
+    virtual bool getItPtr(QZSpritePtr& s, int linenum) = 0;
+    virtual bool CheckForCollisions(int s) = 0;
+    virtual bool TriggerEvent(int s, const std::string& evt, int s2) = 0;
+    // False when the map change could not be queued (that has been reported).
+    virtual bool UpdateSpriteMapState(int s) = 0;
 };

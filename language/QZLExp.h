@@ -10,6 +10,7 @@
 class QZLExp {
 public:
     std::vector<std::shared_ptr<QZLStatement>> exps;
+    int headerLine = 0;  // the line of the (first) header of the block this list belongs to
 
     int numExps() const { return static_cast<int>(exps.size()); }
     bool isempty() const { return exps.empty(); }

@@ -1,5 +1,6 @@
-// What the statement tree needs from run control: the run-time error reporter and the
-// hand-over of a parse error. The runtime installs its own; tests install a recorder.
+// What the statement tree needs from run control: the run-time error reporter, the
+// debugger trace and single-step mode, and the hand-over of a parse error. The runtime
+// installs its own; tests install a recorder.
 #pragma once
 
 #include <string>
@@ -11,6 +12,12 @@ public:
     virtual void ReportError(const std::string& message, int linenum) = 0;
     // Shows the finished parse-error text and ends the run at lineIndex.
     virtual void parseError(const std::string& text, int lineIndex) = 0;
+    // The per-statement trace; while single-stepping it waits for Step, Resume or Stop.
+    virtual void TraceStatement(int linenum) = 0;
+    virtual void TraceLine(const std::string& text, int linenum) = 0;
+    virtual void IndentTrace() = 0;
+    virtual void TraceEndIf() = 0;
+    virtual void PauseInterpreter() = 0;
 };
 
 QZLRunHooks& runHooks();
@@ -20,5 +27,25 @@ namespace QZInterpreter {
 inline void ReportError(const std::string& message, int linenum)
 {
     runHooks().ReportError(message, linenum);
+}
+inline void TraceStatement(int linenum)
+{
+    runHooks().TraceStatement(linenum);
+}
+inline void TraceLine(const std::string& text, int linenum)
+{
+    runHooks().TraceLine(text, linenum);
+}
+inline void IndentTrace()
+{
+    runHooks().IndentTrace();
+}
+inline void TraceEndIf()
+{
+    runHooks().TraceEndIf();
+}
+inline void PauseInterpreter()
+{
+    runHooks().PauseInterpreter();
 }
 }  // namespace QZInterpreter

@@ -50,7 +50,7 @@ constexpr CaseTables makeCaseTables()
     for (int c = 'A'; c <= 'Z'; ++c)
         pair(c, c + 0x20);
     for (int c = 0xC0; c <= 0xDE; ++c)
-        if (c != 0xD7)  // × has no small form (its place holds ÷)
+        if (c != 0xD7)  // × and ÷ sit where a pair of letters would
             pair(c, c + 0x20);
     pair(0x8A, 0x9A);  // Š š
     pair(0x8C, 0x9C);  // Œ œ

@@ -1,5 +1,5 @@
-// The design's backslash path texts on a case-sensitive file system. Names come from
-// scripts and map files, so the result is kept inside the allowed folder.
+// Windows-style path texts on a case-sensitive file system. The names come from scripts
+// and map files, so whatever they lead to is kept inside the allowed folder.
 #include "platform/GamePath.h"
 
 #include "platform/Cp1252.h"
@@ -106,6 +106,30 @@ bool resolve(const QString& programDir, std::string_view pathText, std::string_v
         return false;
     realPath = path;
     return true;
+}
+
+namespace {
+QString& programDirectoryStore()
+{
+    static QString directory;
+    return directory;
+}
+}  // namespace
+
+QString programDirectory()
+{
+    const QString& directory = programDirectoryStore();
+    return directory.isEmpty() ? QDir::currentPath() : directory;
+}
+
+void setProgramDirectory(const QString& directory)
+{
+    programDirectoryStore() = directory;
+}
+
+bool resolveGameFile(std::string_view pathText, QString& realPath)
+{
+    return resolve(programDirectory(), pathText, "games", realPath);
 }
 
 }  // namespace GamePath

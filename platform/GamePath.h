@@ -11,7 +11,17 @@ namespace GamePath {
 // written (so a file about to be made gets a path too). The first component must be
 // allowedFolder (letter case ignored). An absolute path, a drive letter, an empty
 // component other than a trailing one, or "." / ".." is refused: false, realPath untouched.
+// So is a path whose existing part leads out of allowedFolder through a symbolic link.
+// Names are literal ("*" and "?" match only themselves); realPath has no trailing separator.
 bool resolve(const QString& programDir, std::string_view pathText, std::string_view allowedFolder,
              QString& realPath);
+
+// The program's own directory, which every path text is relative to: the working
+// directory unless set (the headless runner sets the folder above its game's).
+QString programDirectory();
+void setProgramDirectory(const QString& directory);
+
+// A path text that must lie inside the games folder ("games\00000001\ball.spr").
+bool resolveGameFile(std::string_view pathText, QString& realPath);
 
 }  // namespace GamePath

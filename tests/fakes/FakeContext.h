@@ -39,4 +39,40 @@ public:
         value = found->second;
         return true;
     }
+    // The rest records the call and goes on.
+    bool setVariable(const QZLVarExp& var, const QZLValue&) override
+    {
+        return record("setVariable " + var.toString());
+    }
+    bool changeVariable(const QZLVarExp& var, const QZLValueExp&) override
+    {
+        return record("changeVariable " + var.toString());
+    }
+    bool knownClass(const std::string& classname) override { return record("knownClass " + classname); }
+    bool createSprite(const std::string& classX, const QZLValue&, double, double, double, double,
+                      double, const std::string& Graphic) override
+    {
+        return record("createSprite " + classX + " " + Graphic);
+    }
+    bool setState(const std::string& statelabel, int) override { return record("setState " + statelabel); }
+    bool setBackground(const QZLValueExp& filename, int) override
+    {
+        return record("setBackground " + filename.toString());
+    }
+    bool setMap(const QZLValueExp& filename, int) override { return record("setMap " + filename.toString()); }
+    bool getMePtr(QZSpritePtr&, int) override { return record("getMePtr"); }
+    bool getItPtr(QZSpritePtr&, int) override { return record("getItPtr"); }
+    bool CheckForCollisions(int s) override { return record("CheckForCollisions " + std::to_string(s)); }
+    bool TriggerEvent(int s, const std::string& evt, int s2) override
+    {
+        return record("TriggerEvent " + std::to_string(s) + " " + evt + " " + std::to_string(s2));
+    }
+    bool UpdateSpriteMapState(int s) override { return record("UpdateSpriteMapState " + std::to_string(s)); }
+
+private:
+    bool record(const std::string& call)
+    {
+        calls.push_back(call);
+        return true;
+    }
 };

@@ -1,7 +1,7 @@
 // Until the runtime exists, every statement node parses, dumps silently, and refuses to run.
 #include "StatementParse.h"
 
-#include "../fakes/FakeContext.h"
+#include "fakes/FakeContext.h"
 
 #include "language/statements/QZLCreateExp.h"
 #include "language/statements/QZLDebugExp.h"

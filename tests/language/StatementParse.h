@@ -2,8 +2,8 @@
 // keeps what it reported.
 #pragma once
 
-#include "../fakes/RecordingDialogs.h"
-#include "../fakes/RecordingRunHooks.h"
+#include "fakes/RecordingDialogs.h"
+#include "fakes/RecordingRunHooks.h"
 
 #include "language/QZParse.h"
 #include "language/SourceLines.h"

@@ -126,6 +126,12 @@ public:
                      Cp1252::toUtf8(message).c_str());
     }
     void parseError(const std::string& text, int) override { errorText = text; }
+    // A parse runs no statement.
+    void TraceStatement(int) override {}
+    void TraceLine(const std::string&, int) override {}
+    void IndentTrace() override {}
+    void TraceEndIf() override {}
+    void PauseInterpreter() override {}
 };
 
 // Windows-1252 text with CR LF breaks, printed as UTF-8 lines that each end in a line feed.

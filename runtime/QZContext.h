@@ -1,0 +1,116 @@
+// The run-time context of a game run: the program tree, the source lines, the state,
+// the sprites, variables, event queue, graphics cache, map, keyboard and game objects.
+// There is one, QZInterpreter::GlobalContext().
+#pragma once
+
+#include "language/QZLContext.h"
+#include "language/QZLProgramExp.h"
+#include "language/SourceLines.h"
+#include "runtime/GameScreen.h"
+#include "runtime/QZEvent.h"
+#include "runtime/QZGame.h"
+#include "runtime/QZGraphic.h"
+#include "runtime/QZKeyboard.h"
+#include "runtime/QZMap.h"
+#include "runtime/QZSprite.h"
+#include "runtime/QZVariable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QZContext : public QZLContext {
+public:
+    static constexpr int EventCapacity = 1001;
+    // One step's event pass fires at most this many events before it is stopped.
+    static constexpr int MaxEventsPerPass = 100000;
+
+    // The four public fields.
+    std::int32_t FrameNumber = 0;
+    std::int32_t GAMEWIDTH = 0;
+    std::int32_t GAMEHEIGHT = 0;
+    std::int32_t lastGraphic = -1;
+
+    std::int32_t uniqueID();
+    const std::string& getState() const { return currentState; }
+    const std::string& getSubState() const { return currentSubState; }
+    void HaltInterpreter() { haltRequested = true; }
+    bool InterpreterRunning() const { return running; }
+    void DumpVariablesInto(std::vector<std::string>& L) const;
+    bool Parse(const std::string& Code);
+    void Start();
+    bool getGraphic(const std::string& filename, std::shared_ptr<QZGraphic>& gr);
+    void Quantum();
+    void DrawFrame();
+    bool TriggerEvent(int s, const std::string& evt, int s2) override;
+    bool FireEvent();
+    bool knownClass(const std::string& classname) override;
+    bool getProperty(const std::string& obj, const std::string& property, QZLValueExp& x,
+                     int linenum) override;
+    bool getVariable(const QZLVarExp& var, QZLValue& x, int linenum) override;
+    bool setVariable(const QZLVarExp& var, const QZLValue& val) override;
+    bool changeVariable(const QZLVarExp& var, const QZLValueExp& val) override;
+    bool UpdateSpriteMapStates();
+    bool UpdateSpriteMapState(int s) override;
+    bool createSprite(const std::string& classX, const QZLValue& tagX, double directionX,
+                      double speedX, double xx, double yx, double zX,
+                      const std::string& Graphic) override;
+    bool setBackground(const QZLValueExp& filename, int linenum) override;
+    bool setMap(const QZLValueExp& filename, int linenum) override;
+    bool setState(const std::string& statelabel, int linenum) override;
+    const std::string& path() const { return gamePath; }
+    const std::string& getLine(int linenum) const { return sourceLines(linenum); }
+    void Reset();
+    void KeyUp(int keycode, int Shift);
+    void KeyDown(int keycode, int Shift);
+    bool getItPtr(QZSpritePtr& s, int linenum) override;
+    bool getMePtr(QZSpritePtr& s, int linenum) override;
+    bool DoSpriteEvents();
+    bool CheckForCollisions(int s) override;
+
+    // Read access for the windows, the trace and tests.
+    GameScreen& screen() { return gameScreen; }
+    QZMap& map();
+    QZGame& game();
+    int getSpriteCount() const { return spriteCount; }
+    const QZSpritePtr& sprite(int i) const { return sprites[static_cast<std::size_t>(i)]; }
+    int getEventCount() const { return eventCount; }
+    const QZEvent& event(int i) const;
+    int getVariableCount() const { return variableCount; }
+    const SourceLines& lines() const { return sourceLines; }
+    const std::shared_ptr<QZLProgramExp>& programTree();
+
+private:
+    void frameBanner();
+    bool runBlock(const std::string& substate);
+
+    std::vector<QZVariable> variables;
+    int variableCount = 0;
+    std::string currentState;
+    std::string currentSubState;
+    std::string nextState;
+    std::vector<QZSpritePtr> sprites;
+    int spriteCount = 0;
+    std::unique_ptr<QZKeyboard> keyboardObject;
+    std::unique_ptr<QZGame> gameObject;
+    std::unique_ptr<QZMap> gameMap;
+    QZSpritePtr meSprite;
+    QZSpritePtr itSprite;
+    bool meValid = false;
+    bool itValid = false;
+    bool running = false;
+    bool haltRequested = false;
+    SourceLines sourceLines;
+    std::string gamePath;
+    std::shared_ptr<QZLProgramExp> program;
+    // A ring: the head is events[eventHead]; position i of the queue is (eventHead + i) % 1001.
+    std::array<QZEvent, EventCapacity> events;
+    int eventHead = 0;
+    int eventCount = 0;
+    int eventsFiredThisPass = 0;
+    std::int32_t idCounter = 0;
+    std::vector<std::shared_ptr<QZGraphic>> graphics;
+    GameScreen gameScreen;
+};

@@ -1,0 +1,33 @@
+// A sprite graphic: the ".spr" description and the ".spb" picture (image and mask side
+// by side) of one name, loaded into one of the game window's graphic surfaces.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+class QZGraphic {
+public:
+    enum Kind { Simple = 1, Animated = 2, Rotating = 3 };
+
+    const std::string& getName() const { return graphicName; }
+    // Reads path & xfileName & ".spr" and ".spb" (path is a game folder text ending in a
+    // backslash) and puts the picture into surface; false on any failure, no message.
+    bool load(const std::string& path, const std::string& xfileName, QImage& surface);
+
+    std::int32_t frames() const { return frameCount; }
+    std::int32_t widthOfFrame() const { return frameWidth; }
+    std::int32_t heightOfFrame() const { return frameHeight; }
+    int kind() const { return graphicKind; }
+    const QImage* surface() const { return picture; }
+
+private:
+    const QImage* picture = nullptr;
+    std::int32_t frameCount = 0;
+    std::int32_t frameWidth = 0;
+    std::int32_t frameHeight = 0;
+    std::string graphicName;
+    std::string headerLine;
+    int graphicKind = 0;
+};

@@ -1,0 +1,51 @@
+// Run control, the debugger trace and the run-time error reporter: the runtime's
+// connection to the user. ReportError, TraceStatement, TraceLine, IndentTrace, TraceEndIf
+// and PauseInterpreter are declared with the statement tree's hooks and served here.
+#pragma once
+
+#include "language/QZLRunHooks.h"
+
+#include <QTimer>
+
+#include <cstdint>
+#include <string>
+
+class QZContext;
+
+namespace QZInterpreter {
+
+QZContext& GlobalContext();
+
+extern std::string lastErrorMessage;
+extern int lastErrorLine;
+extern bool codeEditorWasVisible;
+extern bool stepMode;
+extern bool stepRelease;
+extern int traceDepth;
+extern bool stopInProgress;
+
+void TraceNewState();
+void TraceEventStart(const std::string& className, const std::string& eventName,
+                     const std::string& tagText);
+void TraceEventEnd(const std::string& className, const std::string& eventName);
+
+void RunProgram(const std::string& Code, int mode);
+void StepInterpreter();
+void ResumeInterpreter();
+void StopProgram();
+void ResetRunButtons();
+
+// A statement waits in single-step mode for Step, Resume or Stop.
+bool waitingForStep();
+
+// The game window's timer tick: one step, never two at once, nothing after a stop.
+void GameTimer_Timer();
+
+// The workbench's 200 ms one-shot timer that repeats a stop made while single-stepping.
+QTimer& HaltMeAgain();
+
+// World to display pixels, halves to even; false when the pixel does not fit an int.
+bool WorldToScreenX(double x, std::int32_t& pixel);
+bool WorldToScreenY(double y, std::int32_t& pixel);
+
+}  // namespace QZInterpreter

@@ -1,0 +1,23 @@
+// One script variable: its kind, the reference that first set it and its shared value.
+#pragma once
+
+#include "language/QZLValueExp.h"
+#include "language/QZLVarExp.h"
+
+#include <string>
+
+class QZVariable {
+public:
+    int varType = 0;
+    QZLValue varValue;
+    QZLVarExp varName;
+
+    // "counter$lives      =3": the reference padded to 19 columns, never cut.
+    std::string toString() const;
+    bool isCounter() const { return varType == QZLVarExp::CounterVariable; }
+    bool isText() const { return varType == QZLVarExp::TextVariable; }
+    bool named(const QZLVarExp& var) const { return var.sameVariable(varName); }
+    const QZLValue& getValue() const { return varValue; }
+    void setValue(const QZLValue& v);
+    void setName(const QZLVarExp& var);
+};

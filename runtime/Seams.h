@@ -1,0 +1,85 @@
+// The run reaches its windows only through these small interfaces. The windows install
+// the real ones; tests and the headless runner install fakes. An interface nobody
+// installed does nothing, so a run works without any window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GameView {  // the game window
+public:
+    virtual ~GameView() = default;
+    virtual void load() {}    // loaded hidden, afresh (the screen is emptied by the core)
+    virtual void unload() {}  // closed; its close handler must not stop the run again
+    virtual void show() {}
+    virtual void setCaption(const std::string&) {}
+    virtual void refreshDisplay() {}
+    virtual void timerChanged() {}  // the screen's timer interval or enabled flag changed
+};
+
+class TraceSink {  // the spy window: trace history, state labels, variables, options
+public:
+    virtual ~TraceSink() = default;
+    virtual void clearHistory() {}
+    virtual void addHistoryLine(const std::string&) {}  // the window keeps the newest 500
+    virtual void selectLastLine() {}
+    virtual bool ShowFrameDivisions() const { return false; }
+    virtual bool ShowEvents() const { return false; }
+    virtual bool ShowEveryLineOfCode() const { return false; }
+    virtual void showState(const std::string&, const std::string&) {}
+    virtual void setVariables(const std::vector<std::string>&) {}
+    virtual void enableVariables() {}
+};
+
+class Workbench {  // the workbench's run buttons and options
+public:
+    enum Button { PlayButton, PauseButton, StepButton, StopButton, CodeButton, PropButton, ResButton };
+    virtual ~Workbench() = default;
+    virtual void setButtonEnabled(Button, bool) {}
+    virtual void setPlayToolTip(const std::string&) {}
+    virtual void setWindowEnabled(bool) {}
+    virtual int FramesPerMinute() const { return 1800; }
+    virtual bool OptionShowMap() const { return false; }
+};
+
+class CodeEditorView {  // the code editor window
+public:
+    virtual ~CodeEditorView() = default;
+    virtual bool isVisible() const { return false; }
+    virtual void hide() {}
+    virtual void show() {}
+    virtual void SetCursorPos(int /*row*/, int /*col*/, bool /*allowwrap*/) {}
+    virtual void activate() {}  // window activated, the focus in its text box
+};
+
+class ParseErrorView {  // the parse-error window
+public:
+    virtual ~ParseErrorView() = default;
+    virtual void unload() {}
+    virtual void show(const std::string& /*text*/) {}
+};
+
+class CheckpointView {  // the Tracker window
+public:
+    virtual ~CheckpointView() = default;
+    virtual void setLastGood(const std::string&) {}
+};
+
+namespace Seams {
+
+GameView& gameView();
+TraceSink& traceSink();
+Workbench& workbench();
+CodeEditorView& codeEditor();
+ParseErrorView& parseError();
+CheckpointView& checkpoint();
+
+// nullptr goes back to the interface that does nothing.
+void install(GameView*);
+void install(TraceSink*);
+void install(Workbench*);
+void install(CodeEditorView*);
+void install(ParseErrorView*);
+void install(CheckpointView*);
+
+}  // namespace Seams
