@@ -39,4 +39,6 @@ public:
     virtual bool TriggerEvent(int s, const std::string& evt, int s2) = 0;
     // False when the map change could not be queued (that has been reported).
     virtual bool UpdateSpriteMapState(int s) = 0;
+    // False once the run is over: every reported error ends it.
+    virtual bool InterpreterRunning() const = 0;
 };

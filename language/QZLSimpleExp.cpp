@@ -5,6 +5,11 @@
 #include "language/QZLContext.h"
 #include "language/QZLRunHooks.h"
 #include "language/QZParse.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -27,6 +32,59 @@ bool parseRandom(std::string_view s, QZLSimpleExp& operand)
     if (close == std::string_view::npos)
         return false;
     return parseBound(s.substr(comma + 1, close - comma - 1), operand.randomHigh);
+}
+
+// 53 bits of the generator as a share in [0, 1): the same numbers for a seed everywhere,
+// which the library's distributions do not promise.
+double unitDraw()
+{
+    std::mt19937& generator = Random::generator();
+    const std::uint32_t high = generator() >> 5;
+    const std::uint32_t low = generator() >> 6;
+    return (high * 67108864.0 + low) / 9007199254740992.0;
+}
+
+// The point a share u of the way from lo to hi, also when hi - lo exceeds every double.
+double pointBetween(double lo, double hi, double u)
+{
+    const double point = lo + u * (hi - lo);
+    return std::isfinite(point) ? point : lo * (1 - u) + hi * u;
+}
+
+bool isWhole(double d)
+{
+    return std::isfinite(d) && std::floor(d) == d;
+}
+
+// Whole bounds give a whole number from the smaller to the larger, both included; other
+// bounds a number from the smaller up to the larger, the larger itself excluded.
+double drawBetween(double a, double b)
+{
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
+    const double u = unitDraw();
+    if (isWhole(lo) && isWhole(hi))
+        return std::min(std::floor(pointBetween(lo, hi + 1, u)), hi);
+    const double point = pointBetween(lo, hi, u);
+    // Rounding may land on the larger bound.
+    return point < hi || !(lo < hi) ? point : std::nextafter(hi, lo);
+}
+
+bool evaluateRandom(const QZLSimpleExp& operand, QZLContext& ctx, QZLValue& x, int linenum)
+{
+    QZLValue low;
+    QZLValue high;
+    if (!operand.randomLow->evaluateInto(ctx, low, linenum) ||
+        !operand.randomHigh->evaluateInto(ctx, high, linenum))
+        return false;
+    if (low->getType() != QZLValueExp::QZReal || high->getType() != QZLValueExp::QZReal) {
+        QZInterpreter::ReportError("RANDOM needs two counters or numbers!", linenum);
+        return false;
+    }
+    auto drawn = std::make_shared<QZLValueExp>();
+    drawn->Double2QZReal(drawBetween(low->getRealVal(), high->getRealVal()));
+    x = std::move(drawn);
+    return true;
 }
 
 }  // namespace
@@ -60,31 +118,31 @@ bool QZLSimpleExp::Parse(std::string_view s)
 
 bool QZLSimpleExp::evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const
 {
-    QZLValue value;
-    bool evaluated = false;
     switch (operandKind) {
-    case Variable:
-        evaluated = varExp.evaluateInto(ctx, value, linenum);
-        break;
+    case Variable: {
+        QZLValue stored;
+        if (!varExp.evaluateInto(ctx, stored, linenum))
+            return false;
+        x = std::move(stored);
+        return true;
+    }
     case Literal:
     case BareWord:
-        value = valueExp;
-        evaluated = true;
-        break;
+        x = valueExp;
+        return true;
     case Property: {
         auto fresh = std::make_shared<QZLValueExp>();
-        evaluated = ctx.getProperty(objectExp.getName(), propertyName, *fresh, linenum);
-        value = std::move(fresh);
-        break;
+        if (!ctx.getProperty(objectExp.getName(), propertyName, *fresh, linenum))
+            return false;
+        x = std::move(fresh);
+        return true;
     }
+    case Random:
+        return evaluateRandom(*this, ctx, x, linenum);
     default:
-        // random(a,b) has no value (nor has an operand of no kind): the statement stops
-        // without a message.
-        break;
+        QZInterpreter::ReportError("[Internal error!] An invalid QZLSimpleExp was found!", 1);
+        return false;
     }
-    if (evaluated)
-        x = std::move(value);
-    return evaluated;
 }
 
 std::string QZLSimpleExp::toString() const

@@ -25,7 +25,8 @@ public:
     std::unique_ptr<QZLSimpleExp> randomHigh;
 
     bool Parse(std::string_view s);
-    // On true x holds the value; on false x is left as it was.
+    // On true x holds the value; on false x is left as it was and the failure has been
+    // reported, so a statement only stops.
     bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;
     std::string toString() const;
 };

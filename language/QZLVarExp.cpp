@@ -57,7 +57,12 @@ bool QZLVarExp::evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const
                                    linenum);
         return false;
     }
-    return ctx.getVariable(*this, x, linenum);
+    if (ctx.getVariable(*this, x, linenum))
+        return true;
+    QZInterpreter::ReportError("I don't know the value of " + toString() +
+                                   " yet!  Use SET to give it a value before you use it.",
+                               linenum);
+    return false;
 }
 
 bool QZLVarExp::sameVariable(const QZLVarExp& var) const

@@ -18,6 +18,7 @@ public:
 
     bool Parse(std::string_view s);
     std::string toString() const;
+    // The stored value, shared; a variable never set is reported at linenum.
     bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;
     bool sameVariable(const QZLVarExp& var) const;
 };

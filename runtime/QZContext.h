@@ -37,7 +37,7 @@ public:
     const std::string& getState() const { return currentState; }
     const std::string& getSubState() const { return currentSubState; }
     void HaltInterpreter() { haltRequested = true; }
-    bool InterpreterRunning() const { return running; }
+    bool InterpreterRunning() const override { return running; }
     void DumpVariablesInto(std::vector<std::string>& L) const;
     bool Parse(const std::string& Code);
     void Start();

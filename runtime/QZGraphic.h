@@ -13,8 +13,11 @@ public:
 
     const std::string& getName() const { return graphicName; }
     // Reads path & xfileName & ".spr" and ".spb" (path is a game folder text ending in a
-    // backslash) and puts the picture into surface; false on any failure, no message.
+    // backslash) and puts the picture into surface; false on any failure, no message, and
+    // then neither this graphic nor surface has changed.
     bool load(const std::string& path, const std::string& xfileName, QImage& surface);
+    // The frame centred on (x_center, y_center): the mask ANDed, then the image ORed in.
+    void Draw(QImage& Display, int x_center, int y_center, int frameOrAngle) const;
 
     std::int32_t frames() const { return frameCount; }
     std::int32_t widthOfFrame() const { return frameWidth; }
@@ -23,7 +26,7 @@ public:
     const QImage* surface() const { return picture; }
 
 private:
-    const QImage* picture = nullptr;
+    const QImage* picture = nullptr;  // one of GameScreen::Graphic
     std::int32_t frameCount = 0;
     std::int32_t frameWidth = 0;
     std::int32_t frameHeight = 0;

@@ -4,6 +4,7 @@
 
 #include "runtime/MapSquare.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -24,9 +25,14 @@ public:
     const std::string& get_legend(int x) const { return legend[static_cast<std::size_t>(x)]; }
     // The square under the world point (already rounded); false outside the grid.
     bool GetSquare(std::int32_t x, std::int32_t y, MapSquare& sq) const;
+    // Sizes below 1, or more than MaxSquares squares, give a map of 0 x 0 squares.
     void Create(std::int32_t widthx, std::int32_t heightx);
     void set_offset(int o, int which, bool value);
     void set_offset_all(int o, bool value);
+    // The colours over what Display shows, each square on its share of W x H pixels:
+    // every seventh pixel column per colour when onlyColor is -1, else one diagonal line
+    // per square that has colour onlyColor.
+    void Draw(QImage& Display, int W, int H, int onlyColor) const;
     // Writes the map file at path atomically; false when it could not be written.
     bool save(const QString& path) const;
     void set_background(const std::string& bkg) { background = bkg; }
@@ -38,6 +44,9 @@ public:
     const MapSquare& square(int o) const { return squares[static_cast<std::size_t>(o)]; }
 
 private:
+    void draw_stripes(QImage& Display, int i, int x1, int y1, int x2, int y2,
+                      std::uint32_t color) const;
+
     std::vector<MapSquare> squares;
     std::string background;
     std::array<std::string, LegendCount> legend;

@@ -2,10 +2,10 @@
 // found by brace depth and parsed as a statement list.
 #include "language/statements/QZLIfExp.h"
 
+#include "language/QZLRunHooks.h"
 #include "language/QZParse.h"
 #include "language/SourceLines.h"
 #include "language/statements/DebugDump.h"
-#include "language/statements/NotRunnableYet.h"
 #include "language/statements/StatementLine.h"
 
 #include <string_view>
@@ -60,6 +60,22 @@ bool parseTest(QZLIfExp& node, StatementLine& line)
     return true;
 }
 
+// The test and the chosen branch; false when an operand, the comparison or a statement of
+// the branch stopped.
+bool testAndRun(const QZLIfExp& node, QZLContext& ctx)
+{
+    QZLValue left;
+    QZLValue right;
+    bool outcome = false;
+    if (!node.testLeft.evaluateInto(ctx, left, node.linenum) ||
+        !node.testRight.evaluateInto(ctx, right, node.linenum) ||
+        !left->compareTo(*right, node.testOperator, outcome, node.linenum))
+        return false;
+    if (outcome)
+        return node.thenExp.Interpret(ctx);
+    return !node.hasElse || node.elseExp.Interpret(ctx);
+}
+
 }  // namespace
 
 bool QZLIfExp::Parse(const SourceLines& rawCode, int& curIndex)
@@ -100,9 +116,15 @@ bool QZLIfExp::Parse(const SourceLines& rawCode, int& curIndex)
     return true;
 }
 
-bool QZLIfExp::Interpret(QZLContext&)
+// Every way out leaves the trace level it entered, so the depth after the IF is the
+// depth before it.
+bool QZLIfExp::Interpret(QZLContext& ctx)
 {
-    return notRunnableYet(linenum);
+    QZInterpreter::TraceStatement(linenum);
+    QZInterpreter::IndentTrace();
+    const bool result = testAndRun(*this, ctx);
+    QZInterpreter::TraceEndIf();
+    return result;
 }
 
 void QZLIfExp::Display(int n) const

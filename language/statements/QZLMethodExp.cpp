@@ -1,9 +1,12 @@
-// Method statements: the 22 method words, each parsed by the operands of its family.
+// Method statements: the 22 method words, each parsed by the operands of its family and
+// run by its row of the word table.
 #include "language/statements/QZLMethodExp.h"
 
+#include "language/QZLContext.h"
 #include "language/statements/DebugDump.h"
-#include "language/statements/NotRunnableYet.h"
+#include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
+#include "runtime/QZSprite.h"
 
 #include <string_view>
 
@@ -17,35 +20,114 @@ enum class MethodFamily {
     DestroyAll,  // no operands
 };
 
-// One row per method word; what a word does when run belongs in further columns here.
+using RunMethod = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
+
+// "me" or "it", as the statement names it; the context reports a sprite it cannot give.
+bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZSpritePtr& sprite)
+{
+    return node.obj1.getName() == "me" ? ctx.getMePtr(sprite, node.linenum)
+                                       : ctx.getItPtr(sprite, node.linenum);
+}
+
+// After a change of the sprite: the collision test when it moved in x or y, then its map
+// square, so collisions queue before the map change; each stops on false.
+bool afterChange(QZLContext& ctx, const QZSprite& sprite, bool collisionTest)
+{
+    const int n = sprite.CurrentNumber;
+    return (!collisionTest || ctx.CheckForCollisions(n)) && ctx.UpdateSpriteMapState(n);
+}
+
+// The amount is tested before the sprite is looked up.
+template <void (QZSprite::*operation)(double), bool collisionTest>
+bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
+{
+    QZLValue amount;
+    if (!node.value1.evaluateInto(ctx, amount, node.linenum))
+        return false;
+    if (amount->getType() != QZLValueExp::QZReal)
+        return runError(node.Method + " method takes a counter or a number!", node.linenum);
+    QZSpritePtr sprite;
+    if (!fetchSprite(node, ctx, sprite))
+        return false;
+    ((*sprite).*operation)(amount->getRealVal());
+    return afterChange(ctx, *sprite, collisionTest);
+}
+
+// MOVE and UNMOVE: a move by the sprite's own speed and heading, or back.
+template <void (QZSprite::*operation)()>
+bool stepMethod(const QZLMethodExp& node, QZLContext& ctx)
+{
+    QZSpritePtr sprite;
+    if (!fetchSprite(node, ctx, sprite))
+        return false;
+    ((*sprite).*operation)();
+    return afterChange(ctx, *sprite, true);
+}
+
+// The sprite stays in its slot until the end of the step and gets its DESTROY event.
+bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
+{
+    QZSpritePtr sprite;
+    if (!fetchSprite(node, ctx, sprite))
+        return false;
+    sprite->destroy();
+    return ctx.TriggerEvent(sprite->CurrentNumber, "destroy", -1);
+}
+
+// HIDE, SHOW and UNDESTROY change nothing, but the sprite must exist.
+bool spriteOnlyMethod(const QZLMethodExp& node, QZLContext& ctx)
+{
+    QZSpritePtr sprite;
+    return fetchSprite(node, ctx, sprite);
+}
+
+// SETBACKGROUND and SETMAP: the context loads the file and reports what it cannot.
+template <bool (QZLContext::*load)(const QZLValueExp&, int)>
+bool gameMethod(const QZLMethodExp& node, QZLContext& ctx)
+{
+    QZLValue value;
+    if (!node.value1.evaluateInto(ctx, value, node.linenum))
+        return false;
+    return (ctx.*load)(*value, node.linenum);
+}
+
+// Words the language accepts without an effect: SETMUSIC (there is no music),
+// SETDIRECTION, REBOUND and DESTROYALL. Their operands are not evaluated.
+bool noEffect(const QZLMethodExp&, QZLContext&)
+{
+    return true;
+}
+
+// One row per method word: its operands and what it does when run.
 struct MethodWord {
     std::string_view word;
     MethodFamily family;
+    RunMethod run;
 };
 
 constexpr MethodWord methodWords[] = {
-    {"moveleft", MethodFamily::Amount},
-    {"moveright", MethodFamily::Amount},
-    {"moveup", MethodFamily::Amount},
-    {"movedown", MethodFamily::Amount},
-    {"moveforward", MethodFamily::Amount},
-    {"movehigher", MethodFamily::Amount},
-    {"movelower", MethodFamily::Amount},
-    {"changedirection", MethodFamily::Amount},
-    {"setdirection", MethodFamily::Amount},
-    {"setspeed", MethodFamily::Amount},
-    {"changespeed", MethodFamily::Amount},
-    {"move", MethodFamily::Object},
-    {"unmove", MethodFamily::Object},
-    {"destroy", MethodFamily::Object},
-    {"hide", MethodFamily::Object},
-    {"show", MethodFamily::Object},
-    {"undestroy", MethodFamily::Object},
-    {"setbackground", MethodFamily::Game},
-    {"setmap", MethodFamily::Game},
-    {"setmusic", MethodFamily::Game},
-    {"rebound", MethodFamily::Rebound},
-    {"destroyall", MethodFamily::DestroyAll},
+    {"moveleft", MethodFamily::Amount, amountMethod<&QZSprite::moveLeft, true>},
+    {"moveright", MethodFamily::Amount, amountMethod<&QZSprite::moveright, true>},
+    {"moveup", MethodFamily::Amount, amountMethod<&QZSprite::moveUp, true>},
+    {"movedown", MethodFamily::Amount, amountMethod<&QZSprite::moveDown, true>},
+    {"moveforward", MethodFamily::Amount, amountMethod<&QZSprite::moveforward, true>},
+    {"movehigher", MethodFamily::Amount, amountMethod<&QZSprite::moveHigher, false>},
+    {"movelower", MethodFamily::Amount, amountMethod<&QZSprite::moveLower, false>},
+    {"changedirection", MethodFamily::Amount, amountMethod<&QZSprite::changeDirection, false>},
+    {"setdirection", MethodFamily::Amount, noEffect},
+    {"setspeed", MethodFamily::Amount, amountMethod<&QZSprite::setSpeed, false>},
+    {"changespeed", MethodFamily::Amount, amountMethod<&QZSprite::changeSpeed, false>},
+    {"move", MethodFamily::Object, stepMethod<&QZSprite::move>},
+    {"unmove", MethodFamily::Object, stepMethod<&QZSprite::Unmove>},
+    {"destroy", MethodFamily::Object, destroyMethod},
+    {"hide", MethodFamily::Object, spriteOnlyMethod},
+    {"show", MethodFamily::Object, spriteOnlyMethod},
+    {"undestroy", MethodFamily::Object, spriteOnlyMethod},
+    {"setbackground", MethodFamily::Game, gameMethod<&QZLContext::setBackground>},
+    {"setmap", MethodFamily::Game, gameMethod<&QZLContext::setMap>},
+    {"setmusic", MethodFamily::Game, noEffect},
+    {"rebound", MethodFamily::Rebound, noEffect},
+    {"destroyall", MethodFamily::DestroyAll, noEffect},
 };
 
 const MethodWord* findMethod(std::string_view word)
@@ -153,9 +235,13 @@ bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
     return true;
 }
 
-bool QZLMethodExp::Interpret(QZLContext&)
+bool QZLMethodExp::Interpret(QZLContext& ctx)
 {
-    return notRunnableYet(linenum);
+    QZInterpreter::TraceStatement(linenum);
+    const MethodWord* entry = findMethod(Method);
+    if (!entry)
+        return runError("[Internal Error!] Unknown method detected.", 1);
+    return entry->run(*this, ctx);
 }
 
 void QZLMethodExp::Display(int n) const

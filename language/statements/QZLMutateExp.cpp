@@ -1,9 +1,43 @@
 // SET and CHANGE: a variable reference and one operand, worded by the verb in messages.
 #include "language/statements/QZLMutateExp.h"
 
+#include "language/QZLContext.h"
 #include "language/statements/DebugDump.h"
-#include "language/statements/NotRunnableYet.h"
+#include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
+
+namespace {
+
+bool runSet(const QZLMutateExp& node, QZLContext& ctx)
+{
+    QZLValue value;
+    if (!node.newValue.evaluateInto(ctx, value, node.linenum))
+        return false;
+    if (ctx.setVariable(node.targetVar, value))
+        return true;
+    // The variable's kind alone says which value did not fit.
+    return runError(node.targetVar.vartype == QZLVarExp::CounterVariable
+                        ? "You put a text value into a counter variable!"
+                        : "You put a number value into a text variable!",
+                    node.linenum);
+}
+
+// CHANGE never makes a variable: only a counter that was set can change.
+bool runChange(const QZLMutateExp& node, QZLContext& ctx)
+{
+    if (node.targetVar.vartype == QZLVarExp::TextVariable)
+        return runError("Change does not work on text variables!", node.linenum);
+    QZLValue amount;
+    if (!node.newValue.evaluateInto(ctx, amount, node.linenum))
+        return false;
+    if (amount->getType() != QZLValueExp::QZReal)
+        return runError("Change does not work with anything except numbers!", node.linenum);
+    if (ctx.changeVariable(node.targetVar, *amount))
+        return true;
+    return runError("You used change on a counter you have not set yet!", node.linenum);
+}
+
+}  // namespace
 
 bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
@@ -29,9 +63,10 @@ bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
     return true;
 }
 
-bool QZLMutateExp::Interpret(QZLContext&)
+bool QZLMutateExp::Interpret(QZLContext& ctx)
 {
-    return notRunnableYet(linenum);
+    QZInterpreter::TraceStatement(linenum);
+    return verb == "set" ? runSet(*this, ctx) : runChange(*this, ctx);
 }
 
 void QZLMutateExp::Display(int n) const

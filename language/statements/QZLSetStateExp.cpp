@@ -2,8 +2,9 @@
 // when the step applies the change.
 #include "language/statements/QZLSetStateExp.h"
 
+#include "language/QZLContext.h"
+#include "language/QZLRunHooks.h"
 #include "language/statements/DebugDump.h"
-#include "language/statements/NotRunnableYet.h"
 #include "language/statements/StatementLine.h"
 
 bool QZLSetStateExp::Parse(const SourceLines& rawCode, int& curIndex)
@@ -18,9 +19,11 @@ bool QZLSetStateExp::Parse(const SourceLines& rawCode, int& curIndex)
     return true;
 }
 
-bool QZLSetStateExp::Interpret(QZLContext&)
+// Only records the state; the step switches at its end.
+bool QZLSetStateExp::Interpret(QZLContext& ctx)
 {
-    return notRunnableYet(linenum);
+    QZInterpreter::TraceStatement(linenum);
+    return ctx.setState(statelabel, linenum);
 }
 
 void QZLSetStateExp::Display(int n) const

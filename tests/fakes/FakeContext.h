@@ -1,21 +1,33 @@
-// A context that serves properties and variables from tables and records the calls.
+// A context that serves properties, variables and sprites from tables and records the calls.
 #pragma once
 
 #include "language/QZLContext.h"
 #include "language/QZLRunHooks.h"
 #include "language/QZLVarExp.h"
 
+#include <initializer_list>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 class FakeContext : public QZLContext {
 public:
+    // How a call named in failing answers false: as the runtime's contract has it without
+    // a message, or after a report (the runtime's own reports end the run).
+    enum Failure { Silent, Reported };
+
     // "object.property" -> value; a missing one is reported like the runtime would.
     std::map<std::string, QZLValue> properties;
-    // "counter$name" / "text$name" -> value.
+    // "counter$name" / "text$name" -> value; setVariable stores here.
     std::map<std::string, QZLValue> variables;
+    // The sprites getMePtr and getItPtr hand out; an empty one is reported as the runtime does.
+    QZSpritePtr me;
+    QZSpritePtr it;
+    // Call name (the first word of its record) -> how it fails.
+    std::map<std::string, Failure> failing;
+    bool running = true;
     std::vector<std::string> calls;
 
     bool getProperty(const std::string& object, const std::string& property, QZLValueExp& value,
@@ -24,7 +36,7 @@ public:
         calls.push_back("getProperty " + object + "." + property + " " + std::to_string(linenum));
         auto found = properties.find(object + "." + property);
         if (found == properties.end()) {
-            QZInterpreter::ReportError("no property " + object + "." + property, linenum);
+            report("no property " + object + "." + property, linenum);
             return false;
         }
         value = *found->second;
@@ -39,40 +51,85 @@ public:
         value = found->second;
         return true;
     }
-    // The rest records the call and goes on.
-    bool setVariable(const QZLVarExp& var, const QZLValue&) override
+    bool setVariable(const QZLVarExp& var, const QZLValue& val) override
     {
-        return record("setVariable " + var.toString());
+        if (!answer("setVariable " + var.toString() + " " + val->toString()))
+            return false;
+        variables[var.toString()] = val;
+        return true;
     }
-    bool changeVariable(const QZLVarExp& var, const QZLValueExp&) override
+    bool changeVariable(const QZLVarExp& var, const QZLValueExp& val) override
     {
-        return record("changeVariable " + var.toString());
+        return answer("changeVariable " + var.toString() + " " + val.toString());
     }
-    bool knownClass(const std::string& classname) override { return record("knownClass " + classname); }
-    bool createSprite(const std::string& classX, const QZLValue&, double, double, double, double,
-                      double, const std::string& Graphic) override
+    bool knownClass(const std::string& classname) override { return answer("knownClass " + classname); }
+    bool createSprite(const std::string& classX, const QZLValue& tagX, double directionX,
+                      double speedX, double xx, double yx, double zX,
+                      const std::string& Graphic) override
     {
-        return record("createSprite " + classX + " " + Graphic);
+        return answer("createSprite " + classX + " " + tagX->toString() + " " +
+                      numbers({directionX, speedX, xx, yx, zX}) + Graphic);
     }
-    bool setState(const std::string& statelabel, int) override { return record("setState " + statelabel); }
-    bool setBackground(const QZLValueExp& filename, int) override
+    bool setState(const std::string& statelabel, int linenum) override
     {
-        return record("setBackground " + filename.toString());
+        return answer("setState " + statelabel + " " + std::to_string(linenum));
     }
-    bool setMap(const QZLValueExp& filename, int) override { return record("setMap " + filename.toString()); }
-    bool getMePtr(QZSpritePtr&, int) override { return record("getMePtr"); }
-    bool getItPtr(QZSpritePtr&, int) override { return record("getItPtr"); }
-    bool CheckForCollisions(int s) override { return record("CheckForCollisions " + std::to_string(s)); }
+    bool setBackground(const QZLValueExp& filename, int linenum) override
+    {
+        return answer("setBackground " + filename.toString() + " " + std::to_string(linenum));
+    }
+    bool setMap(const QZLValueExp& filename, int linenum) override
+    {
+        return answer("setMap " + filename.toString() + " " + std::to_string(linenum));
+    }
+    bool getMePtr(QZSpritePtr& s, int linenum) override
+    {
+        return handOut("getMePtr", me, "You can't use ME if you aren't in an event!", s, linenum);
+    }
+    bool getItPtr(QZSpritePtr& s, int linenum) override
+    {
+        return handOut("getItPtr", it, "@@@You can't use IT if you aren't in an event!", s, linenum);
+    }
+    bool CheckForCollisions(int s) override { return answer("CheckForCollisions " + std::to_string(s)); }
     bool TriggerEvent(int s, const std::string& evt, int s2) override
     {
-        return record("TriggerEvent " + std::to_string(s) + " " + evt + " " + std::to_string(s2));
+        return answer("TriggerEvent " + std::to_string(s) + " " + evt + " " + std::to_string(s2));
     }
-    bool UpdateSpriteMapState(int s) override { return record("UpdateSpriteMapState " + std::to_string(s)); }
+    bool UpdateSpriteMapState(int s) override { return answer("UpdateSpriteMapState " + std::to_string(s)); }
+    bool InterpreterRunning() const override { return running; }
 
 private:
-    bool record(const std::string& call)
+    void report(const std::string& message, int linenum)
+    {
+        QZInterpreter::ReportError(message, linenum);
+        running = false;
+    }
+    bool answer(const std::string& call)
     {
         calls.push_back(call);
+        auto found = failing.find(call.substr(0, call.find(' ')));
+        if (found == failing.end())
+            return true;
+        if (found->second == Reported)
+            report(call + " failed", 1);
+        return false;
+    }
+    bool handOut(const std::string& call, const QZSpritePtr& sprite, const std::string& message,
+                 QZSpritePtr& s, int linenum)
+    {
+        calls.push_back(call + " " + std::to_string(linenum));
+        if (!sprite) {
+            report(message, linenum);
+            return false;
+        }
+        s = sprite;
         return true;
+    }
+    static std::string numbers(std::initializer_list<double> values)
+    {
+        std::ostringstream text;
+        for (double value : values)
+            text << value << ' ';
+        return text.str();
     }
 };

@@ -178,32 +178,6 @@ TEST(OperandEvaluateTest, VariableHandsOutItsStoredValue)
     EXPECT_EQ(ctx.calls, std::vector<std::string>{"getVariable counter$score 5"});
 }
 
-TEST(OperandEvaluateTest, UnsetVariableAndRandomGiveNoValueAndNoReport)
-{
-    struct Case {
-        const char* input;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {"text$score", {"getVariable text$score 6"}},
-        {"random(1,10)", {}},
-    };
-    for (const Case& c : cases) {
-        RecordingRunHooks hooks;
-        FakeContext ctx;
-        // The same name as the other type's variable is another variable.
-        ctx.variables["counter$score"] = numberValue(1);
-        QZLSimpleExp operand;
-        ASSERT_TRUE(operand.Parse(c.input));
-        const QZLValue before = numberValue(2);
-        QZLValue x = before;
-        EXPECT_FALSE(operand.evaluateInto(ctx, x, 6)) << c.input;
-        EXPECT_EQ(x, before) << c.input;
-        EXPECT_EQ(ctx.calls, c.calls) << c.input;
-        EXPECT_TRUE(hooks.runtimeErrors.empty()) << c.input;
-    }
-}
-
 TEST(VarExpTest, SameVariableNeedsTypeAndExactName)
 {
     struct Case {

@@ -1,29 +1,31 @@
 // qzrun: the headless runner for developers, benchmarks, fuzzers and acceptance checks. It
-// reads a game folder's script as the editor loads it and parses it as Play does.
+// reads a game folder's script as the editor loads it and parses it as Play does, or, given
+// steps, plays it as Play does and prints the trace and the variables and sprites.
 #include "editor/ScriptText.h"
-#include "language/QZLProgramExp.h"
-#include "language/QZLRunHooks.h"
-#include "language/ScriptParse.h"
-#include "language/SourceLines.h"
-#include "platform/Cp1252.h"
+#include "platform/Random.h"
+#include "tools/qzrun/GameRun.h"
+#include "tools/qzrun/Output.h"
+#include "tools/qzrun/ParseOnly.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr int ExitParsed = 0;
-constexpr int ExitParseError = 1;
-constexpr int ExitUsage = 2;
-
 struct RunSettings {
     QString gameFolder;
+    RunPlan plan;
+    std::optional<std::uint32_t> seed;
 };
 
 // One row per option; the usage line and the argument reader both come from this table.
@@ -33,7 +35,63 @@ struct Option {
     bool (*apply)(RunSettings& settings, std::string_view value);  // false: value refused
 };
 
-constexpr std::array<Option, 0> options{};
+// The whole text must be the number.
+template <class Number>
+bool readNumber(std::string_view text, Number& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+bool applySteps(RunSettings& settings, std::string_view value)
+{
+    return readNumber(value, settings.plan.steps) && settings.plan.steps >= 0;
+}
+
+bool applySeed(RunSettings& settings, std::string_view value)
+{
+    std::uint32_t seed = 0;
+    if (!readNumber(value, seed))
+        return false;
+    settings.seed = seed;
+    return true;
+}
+
+template <bool TraceOptions::*option>
+bool applyTraceOption(RunSettings& settings, std::string_view)
+{
+    settings.plan.trace.*option = true;
+    return true;
+}
+
+// STEP:down:CODE or STEP:up:CODE, STEP from 1.
+bool applyKey(RunSettings& settings, std::string_view value)
+{
+    const std::size_t first = value.find(':');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t second = value.find(':', first + 1);
+    if (second == std::string_view::npos)
+        return false;
+    KeyEvent key;
+    const std::string_view direction = value.substr(first + 1, second - first - 1);
+    key.down = direction == "down";
+    if (!readNumber(value.substr(0, first), key.step) || key.step < 1
+        || (!key.down && direction != "up") || !readNumber(value.substr(second + 1), key.code))
+        return false;
+    settings.plan.keys.push_back(key);
+    return true;
+}
+
+constexpr std::array<Option, 6> options{{
+    {"--steps", "N", applySteps},
+    {"--seed", "S", applySeed},
+    {"--frames", "", applyTraceOption<&TraceOptions::frames>},
+    {"--events", "", applyTraceOption<&TraceOptions::events>},
+    {"--lines", "", applyTraceOption<&TraceOptions::lines>},
+    {"--key", "STEP:down|up:CODE", applyKey},
+}};
 
 std::string usageLine()
 {
@@ -112,57 +170,6 @@ bool loadGameScript(const QString& gameFolder, std::string& code)
     return true;
 }
 
-// Keeps the parse-error text that the parse-error window would show.
-class ParseErrorCapture : public QZLRunHooks {
-public:
-    std::string errorText;
-
-    ParseErrorCapture() { setRunHooks(this); }
-    ~ParseErrorCapture() override { setRunHooks(nullptr); }
-
-    void ReportError(const std::string& message, int linenum) override
-    {
-        std::fprintf(stderr, "qzrun: run-time error at line %d: %s\n", linenum,
-                     Cp1252::toUtf8(message).c_str());
-    }
-    void parseError(const std::string& text, int) override { errorText = text; }
-    // A parse runs no statement.
-    void TraceStatement(int) override {}
-    void TraceLine(const std::string&, int) override {}
-    void IndentTrace() override {}
-    void TraceEndIf() override {}
-    void PauseInterpreter() override {}
-};
-
-// Windows-1252 text with CR LF breaks, printed as UTF-8 lines that each end in a line feed.
-void printLines(std::string_view text)
-{
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        lines += text[i];
-    }
-    if (!lines.empty() && lines.back() != '\n')
-        lines += '\n';
-    const std::string utf8 = Cp1252::toUtf8(lines);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);  // a script may hold NUL bytes
-}
-
-int parseGame(std::string_view code)
-{
-    ParseErrorCapture capture;
-    SourceLines lines;
-    QZLProgramExp program;
-    if (parseScript(code, lines, program)) {
-        printLines("parse ok");
-        return ExitParsed;
-    }
-    printLines("parse error");
-    printLines(capture.errorText);
-    return ExitParseError;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -174,5 +181,12 @@ int main(int argc, char* argv[])
     std::string code;
     if (!loadGameScript(settings.gameFolder, code))
         return ExitUsage;
-    return parseGame(code);
+    if (settings.plan.steps == 0)
+        return parseGame(code);
+    if (!selectGame(settings.gameFolder))
+        return ExitUsage;
+    if (settings.seed)
+        Random::seed(*settings.seed);
+    QCoreApplication application(argc, argv);
+    return runGame(code, settings.plan);
 }

@@ -1,0 +1,235 @@
+// Our own pixel code for the GDI calls the game and the map editor make: plain integer work
+// on Format_RGB32 rows, so results do not depend on a paint engine's smoothing or rounding.
+#include "platform/Gdi.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace Gdi {
+
+namespace {
+
+constexpr QImage::Format surfaceFormat = QImage::Format_RGB32;
+
+// False when there is nothing to draw on.
+bool makeSurface(QImage& dst)
+{
+    if (dst.isNull())
+        return false;
+    if (dst.format() != surfaceFormat)
+        dst.convertTo(surfaceFormat);
+    return true;
+}
+
+// Taken before the destination is touched: when both are the same image, this copy shares
+// its pixels, so the first write detaches the destination and the source stays as it was.
+QImage sourcePixels(const QImage& src)
+{
+    return src.format() == surfaceFormat ? src : src.convertToFormat(surfaceFormat);
+}
+
+QRgb* pixelRow(QImage& image, std::int64_t y)
+{
+    return reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+}
+
+const QRgb* constPixelRow(const QImage& image, std::int64_t y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
+}
+
+// One axis after clipping: count pixels from position at, and the position from that
+// travels with it (the source of a transfer, or the offset into the requested span).
+struct Span {
+    std::int64_t at = 0;
+    std::int64_t from = 0;
+    std::int64_t count = 0;
+};
+
+// The part of [at, at + size) inside [0, limit). 64 bits, so at + size never overflows.
+Span clipSpan(std::int64_t at, std::int64_t from, std::int64_t size, std::int64_t limit)
+{
+    const std::int64_t skip = std::max<std::int64_t>(0, -at);
+    const std::int64_t count = std::min(size - skip, limit - (at + skip));
+    if (count <= 0)
+        return {};
+    return {at + skip, from + skip, count};
+}
+
+// Clipped to the destination first, then the surviving part to the source.
+Span clipTransfer(int at, int from, int size, int dstLimit, int srcLimit)
+{
+    const Span inDst = clipSpan(at, from, size, dstLimit);
+    const Span inBoth = clipSpan(inDst.from, inDst.at, inDst.count, srcLimit);
+    return {inBoth.from, inBoth.at, inBoth.count};
+}
+
+void combineRow(QRgb* out, const QRgb* in, std::int64_t count, Rop rop)
+{
+    switch (rop) {
+    case SRCCOPY:
+        std::copy_n(in, count, out);
+        break;
+    case SRCAND:
+        for (std::int64_t i = 0; i < count; ++i)
+            out[i] &= in[i];
+        break;
+    case SRCPAINT:
+        for (std::int64_t i = 0; i < count; ++i)
+            out[i] |= in[i];
+        break;
+    }
+}
+
+// Nearest neighbour along one axis: destination offsets first, first + 1, ... of a span of
+// size pixels take source positions from + floor(offset * sourceSize / size). The positions
+// never decrease, so those inside the source form one run starting at firstOffset.
+struct Samples {
+    std::int64_t firstOffset = 0;
+    std::vector<int> source;
+};
+
+Samples sampleAxis(const Span& offsets, int from, int size, int sourceSize, int sourceLimit)
+{
+    Samples samples{offsets.from, {}};
+    for (std::int64_t offset = offsets.from; offset < offsets.from + offsets.count; ++offset) {
+        const std::int64_t position = from + offset * sourceSize / size;
+        if (position >= sourceLimit)
+            break;
+        if (position < 0)
+            samples.firstOffset = offset + 1;
+        else
+            samples.source.push_back(static_cast<int>(position));
+    }
+    return samples;
+}
+
+// One axis of a line: length pixels from start, in direction sign.
+struct LineAxis {
+    std::int64_t start;
+    std::int64_t length;
+    std::int64_t sign;
+    std::int64_t limit;
+
+    LineAxis(int from, int to, int imageSize)
+        : start(from), length(std::abs(std::int64_t(to) - from)), sign(to < from ? -1 : 1),
+          limit(imageSize)
+    {
+    }
+    std::int64_t at(std::int64_t step) const { return start + sign * step; }
+};
+
+// The steps 0 .. length whose position lies inside the image; empty when first > last.
+struct Steps {
+    std::int64_t first;
+    std::int64_t last;
+};
+
+Steps stepsInside(const LineAxis& axis)
+{
+    if (axis.sign > 0)
+        return {std::max<std::int64_t>(0, -axis.start),
+                std::min(axis.length, axis.limit - 1 - axis.start)};
+    return {std::max<std::int64_t>(0, axis.start - (axis.limit - 1)),
+            std::min(axis.length, axis.start)};
+}
+
+}  // namespace
+
+QRgb fromColorRef(std::uint32_t colorRef)
+{
+    return qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop)
+{
+    if (src.isNull())
+        return;
+    const QImage source = sourcePixels(src);
+    if (!makeSurface(dst))
+        return;
+    const Span columns = clipTransfer(x, sx, w, dst.width(), source.width());
+    const Span rows = clipTransfer(y, sy, h, dst.height(), source.height());
+    for (std::int64_t r = 0; r < rows.count; ++r) {
+        const QRgb* in = constPixelRow(source, rows.from + r) + columns.from;
+        combineRow(pixelRow(dst, rows.at + r) + columns.at, in, columns.count, rop);
+    }
+}
+
+void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
+                int sw, int sh, Rop rop)
+{
+    if (src.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const QImage source = sourcePixels(src);
+    if (!makeSurface(dst))
+        return;
+    const Samples across = sampleAxis(clipSpan(x, 0, w, dst.width()), sx, w, sw, source.width());
+    const Samples down = sampleAxis(clipSpan(y, 0, h, dst.height()), sy, h, sh, source.height());
+    std::vector<QRgb> row(across.source.size());
+    for (std::size_t r = 0; r < down.source.size(); ++r) {
+        const QRgb* in = constPixelRow(source, down.source[r]);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            row[c] = in[across.source[c]];
+        QRgb* out = pixelRow(dst, y + down.firstOffset + std::int64_t(r)) + x + across.firstOffset;
+        combineRow(out, row.data(), std::int64_t(row.size()), rop);
+    }
+}
+
+void Line(QImage& dst, int x1, int y1, int x2, int y2, std::uint32_t colorRef)
+{
+    if (!makeSurface(dst))
+        return;
+    const QRgb colour = fromColorRef(colorRef);
+    const LineAxis alongX(x1, x2, dst.width());
+    const LineAxis alongY(y1, y2, dst.height());
+    const bool xMajor = alongX.length >= alongY.length;
+    const LineAxis& major = xMajor ? alongX : alongY;
+    const LineAxis& minor = xMajor ? alongY : alongX;
+    const Steps steps = stepsInside(major);
+    if (steps.first > steps.last)
+        return;
+
+    // Bresenham: at step i the minor axis has moved round(i * minor / major) pixels, halves
+    // away from the start. The state at the first visible step is computed directly (in 128
+    // bits, the product can pass 2^64), so a line reaching far outside costs only what shows.
+    const std::int64_t twiceMajor = 2 * major.length;
+    std::int64_t moved = 0;
+    std::int64_t error = 0;
+    if (twiceMajor > 0) {
+        const unsigned __int128 numerator =
+            static_cast<unsigned __int128>(2 * steps.first) * minor.length + major.length;
+        moved = static_cast<std::int64_t>(numerator / twiceMajor);
+        error = static_cast<std::int64_t>(numerator % twiceMajor);
+    }
+    for (std::int64_t step = steps.first; step <= steps.last; ++step) {
+        const std::int64_t a = major.at(step);
+        const std::int64_t b = minor.at(moved);
+        if (b >= 0 && b < minor.limit)
+            pixelRow(dst, xMajor ? b : a)[xMajor ? a : b] = colour;
+        error += 2 * minor.length;
+        if (error >= twiceMajor) {
+            error -= twiceMajor;
+            ++moved;
+        }
+    }
+}
+
+void FillRect(QImage& dst, int x, int y, int w, int h, std::uint32_t colorRef)
+{
+    if (!makeSurface(dst))
+        return;
+    const QRgb colour = fromColorRef(colorRef);
+    const Span columns = clipSpan(x, 0, w, dst.width());
+    const Span rows = clipSpan(y, 0, h, dst.height());
+    for (std::int64_t r = 0; r < rows.count; ++r)
+        std::fill_n(pixelRow(dst, rows.at + r) + columns.at, columns.count, colour);
+}
+
+void Clear(QImage& dst, std::uint32_t colorRef)
+{
+    FillRect(dst, 0, 0, dst.width(), dst.height(), colorRef);
+}
+
+}  // namespace Gdi

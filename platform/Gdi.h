@@ -1,0 +1,36 @@
+// Block transfers, lines and fills on QImage surfaces, in our own pixel code so that every
+// frame is exact and the same on every machine.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+namespace Gdi {
+
+// Per channel: SRCCOPY copies the source, SRCAND keeps dst & src, SRCPAINT dst | src.
+enum Rop { SRCCOPY, SRCAND, SRCPAINT };
+
+// A Windows colour value 0x00BBGGRR as an opaque QRgb; the top byte is ignored.
+QRgb fromColorRef(std::uint32_t colorRef);
+
+// Every operation clips against the destination and, for transfers, against the source:
+// nothing outside either image is read or written, and a null image or a size of zero or
+// less draws nothing. Surfaces are Format_RGB32; a source in another format is converted
+// for the call, a destination in another format is converted to Format_RGB32 in place.
+// Source and destination may be the same image.
+
+void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop);
+
+// Nearest neighbour (COLORONCOLOR): destination pixel (x + dx, y + dy) takes source pixel
+// (sx + floor(dx * sw / w), sy + floor(dy * sh / h)).
+void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
+                int sw, int sh, Rop rop = SRCCOPY);
+
+// Both end points are drawn.
+void Line(QImage& dst, int x1, int y1, int x2, int y2, std::uint32_t colorRef);
+
+void FillRect(QImage& dst, int x, int y, int w, int h, std::uint32_t colorRef);
+
+void Clear(QImage& dst, std::uint32_t colorRef);
+
+}  // namespace Gdi

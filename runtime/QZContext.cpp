@@ -1,0 +1,175 @@
+#include "runtime/QZContext.h"
+
+#include "language/ScriptParse.h"
+#include "platform/Gdi.h"
+#include "runtime/QZInterpreter.h"
+#include "runtime/Seams.h"
+#include "shell/QZ.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::int32_t FrameLimit = 20000000;
+
+}  // namespace
+
+std::int32_t QZContext::uniqueID()
+{
+    return ++idCounter;
+}
+
+void QZContext::DumpVariablesInto(std::vector<std::string>& L) const
+{
+    L.clear();
+    for (int i = 0; i < variableCount; ++i)
+        L.push_back(variables[static_cast<std::size_t>(i)].toString());
+    for (int i = 0; i < spriteCount; ++i)
+        L.push_back(sprites[static_cast<std::size_t>(i)]->toString());
+}
+
+bool QZContext::Parse(const std::string& Code)
+{
+    FrameNumber = 0;
+    currentState = "begin";
+    currentSubState = "initialize";
+    if (!program)
+        program = std::make_shared<QZLProgramExp>();
+    // A parse error resets the context, which replaces the tree: the parse keeps its own.
+    const std::shared_ptr<QZLProgramExp> parsing = program;
+    if (!parseScript(Code, sourceLines, *parsing))
+        return false;
+
+    Seams::gameView().unload();
+    gameScreen.loadFresh();
+    Seams::gameView().load();
+    Seams::gameView().setCaption(QZ::CurrentGame.gameTitle);
+    currentState = "begin";
+    currentSubState = "initialize";
+    variables.clear();
+    variableCount = 0;
+    sprites.clear();
+    spriteCount = 0;
+    eventHead = 0;
+    eventCount = 0;
+    return true;
+}
+
+void QZContext::Start()
+{
+    map().Create(5, 5);
+    Seams::gameView().show();
+    gamePath = "games\\" + QZ::CurrentGame.folderName;
+    GAMEWIDTH = GameScreen::DisplaySize;
+    GAMEHEIGHT = GameScreen::DisplaySize;
+    currentState = "begin";
+    currentSubState = "initialize";
+    gameScreen.Background = QImage(GAMEWIDTH, GAMEHEIGHT, QImage::Format_RGB32);
+    Gdi::Clear(gameScreen.Background, 0);
+    gameScreen.timerEnabled = true;
+    Seams::gameView().timerChanged();
+    running = true;
+    haltRequested = false;
+    lastGraphic = -1;
+}
+
+void QZContext::frameBanner()
+{
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "|              Frame %05d               |", FrameNumber);
+    QZInterpreter::TraceLine(" ________________________________________", 0);
+    QZInterpreter::TraceLine("|                                        |", 0);
+    QZInterpreter::TraceLine(frame, 0);
+    QZInterpreter::TraceLine("|________________________________________|", 0);
+}
+
+// Runs the current state's block of the substate; false when the step must end.
+bool QZContext::runBlock(const std::string& substate)
+{
+    const std::shared_ptr<QZLProgramExp> running = program;
+    QZLExpPtr exp;
+    if (!running->getSubStateExp(currentState, substate, exp))
+        return false;
+    return exp->isempty() || exp->Interpret(*this);
+}
+
+void QZContext::Quantum()
+{
+    FrameNumber = (FrameNumber + 1) % FrameLimit;
+    if (Seams::traceSink().ShowFrameDivisions())
+        frameBanner();
+    if (haltRequested) {
+        running = false;
+        gameScreen.timerEnabled = false;
+        Seams::gameView().timerChanged();
+        QZInterpreter::ReportError("User pressed Stop button", 1);
+        return;
+    }
+    nextState.clear();
+    if (currentSubState == "initialize") {
+        QZInterpreter::TraceNewState();
+        if (!runBlock(currentSubState) || !DoSpriteEvents())
+            return;
+        if (!nextState.empty()) {
+            currentState = nextState;
+            currentSubState = "initialize";
+            return;
+        }
+        currentSubState = "loop";
+        QZInterpreter::TraceNewState();
+        FrameNumber = (FrameNumber + 1) % FrameLimit;
+        frameBanner();
+    }
+    currentSubState = "loop";
+    DrawFrame();
+    if (!runBlock("loop") || !DoSpriteEvents())
+        return;
+    if (!nextState.empty()) {
+        currentState = nextState;
+        currentSubState = "initialize";
+    }
+    DrawFrame();
+}
+
+void QZContext::DrawFrame()
+{
+    QImage& display = gameScreen.Display;
+    Gdi::BitBlt(display, 0, 0, GAMEWIDTH, GAMEHEIGHT, gameScreen.Background, 0, 0, Gdi::SRCCOPY);
+    if (Seams::workbench().OptionShowMap())
+        map().Draw(display, GAMEWIDTH, GAMEHEIGHT, -1);
+    for (int i = 0; i < spriteCount; ++i)
+        sprites[static_cast<std::size_t>(i)]->Draw(*this);
+    Seams::gameView().refreshDisplay();
+}
+
+bool QZContext::setState(const std::string& statelabel, int)
+{
+    nextState = statelabel;
+    return true;
+}
+
+void QZContext::Reset()
+{
+    variables.clear();
+    variableCount = 0;
+    running = false;
+    program = std::make_shared<QZLProgramExp>();
+    eventHead = 0;
+    eventCount = 0;
+    keyboardObject = std::make_unique<QZKeyboard>();
+    idCounter = -1000000;
+    map().Create(5, 5);
+    lastGraphic = -1;
+}
+
+const QZEvent& QZContext::event(int i) const
+{
+    return events[static_cast<std::size_t>((eventHead + i) % EventCapacity)];
+}
+
+const std::shared_ptr<QZLProgramExp>& QZContext::programTree()
+{
+    if (!program)
+        program = std::make_shared<QZLProgramExp>();
+    return program;
+}

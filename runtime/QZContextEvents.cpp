@@ -1,0 +1,167 @@
+// The event queue, the per-step event pass, collisions and sprite creation.
+#include "runtime/QZContext.h"
+
+#include "language/QZLExp.h"
+#include "runtime/QZInterpreter.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double CollisionBox = 6;
+
+}  // namespace
+
+bool QZContext::TriggerEvent(int s, const std::string& evt, int s2)
+{
+    QZLExpPtr exp;
+    if (s < 0 || s >= static_cast<int>(sprites.size()) ||
+        !programTree()->getEventExp(sprites[static_cast<std::size_t>(s)]->getClass(), evt, exp)) {
+        QZInterpreter::ReportError("[Internal Error!] Unable to trigger event " + std::to_string(s) +
+                                       "." + evt,
+                                   1);
+        return false;
+    }
+    if (eventCount > EventCapacity - 1) {
+        QZInterpreter::ReportError("[Internal Error!] Too many simultaneous events! @@@", 1);
+        return false;
+    }
+    QZEvent& queued = events[static_cast<std::size_t>((eventHead + eventCount) % EventCapacity)];
+    queued.EventName = evt;
+    queued.SpriteNumber = s;
+    queued.ItNumber = s2;
+    ++eventCount;
+    return true;
+}
+
+bool QZContext::FireEvent()
+{
+    if (eventCount == 0) {
+        QZInterpreter::ReportError(
+            "[Internal Error!] Tried to fire event when there were no events on the queue!", 1);
+        return false;
+    }
+    const QZEvent fired = events[static_cast<std::size_t>(eventHead)];
+    eventHead = (eventHead + 1) % EventCapacity;
+    --eventCount;
+
+    // The block runs on this tree and these sprites even if a report resets the context.
+    const std::shared_ptr<QZLProgramExp> tree = programTree();
+    const QZSpritePtr me = sprites[static_cast<std::size_t>(fired.SpriteNumber)];
+    const std::string className = me->getClass();
+    QZLExpPtr exp;
+    if (!tree->getEventExp(className, fired.EventName, exp)) {
+        QZInterpreter::ReportError("[Internal Error!] Unable to fire event " + className + "." +
+                                       fired.EventName,
+                                   1);
+        return false;
+    }
+    if (++eventsFiredThisPass > MaxEventsPerPass) {
+        QZInterpreter::ReportError("Your game's events keep causing more events, so I stopped it.  "
+                                   "Look for an event block that makes its own event happen again.",
+                                   exp->headerLine > 0 ? exp->headerLine : 1);
+        return false;
+    }
+    if (exp->isempty())
+        return true;
+
+    meSprite = me;
+    meSprite->CurrentNumber = fired.SpriteNumber;
+    meValid = true;
+    if (fired.ItNumber >= 0) {
+        itSprite = sprites[static_cast<std::size_t>(fired.ItNumber)];
+        itSprite->CurrentNumber = fired.ItNumber;
+        itValid = true;
+    } else {
+        itValid = false;
+    }
+    const QZLValue& tag = me->getTag();
+    QZInterpreter::TraceEventStart(className, fired.EventName, tag ? tag->toString() : "");
+    const bool result = exp->Interpret(*this);
+    QZInterpreter::TraceEventEnd(className, fired.EventName);
+    meSprite.reset();
+    itSprite.reset();
+    itValid = false;
+    meValid = false;
+    return result;
+}
+
+bool QZContext::DoSpriteEvents()
+{
+    eventsFiredThisPass = 0;
+    for (int i = 0; i < spriteCount; ++i) {
+        if (!sprites[static_cast<std::size_t>(i)]->deleted && !TriggerEvent(i, "normal", -1))
+            return false;
+    }
+    while (eventCount > 0) {
+        if (!FireEvent())
+            return false;
+    }
+    // The last sprite takes a freed slot; the freed one goes to the stale end.
+    int i = 0;
+    while (i < spriteCount) {
+        if (sprites[static_cast<std::size_t>(i)]->deleted) {
+            std::swap(sprites[static_cast<std::size_t>(i)],
+                      sprites[static_cast<std::size_t>(spriteCount - 1)]);
+            sprites[static_cast<std::size_t>(i)]->CurrentNumber = i;
+            --spriteCount;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+bool QZContext::CheckForCollisions(int s)
+{
+    if (s < 0 || s >= spriteCount)
+        return true;
+    const QZSprite& mover = *sprites[static_cast<std::size_t>(s)];
+    for (int j = 0; j < spriteCount; ++j) {
+        if (j == s)
+            continue;
+        const QZSprite& other = *sprites[static_cast<std::size_t>(j)];
+        if (std::abs(other.getX() - mover.getX()) < CollisionBox &&
+            std::abs(other.getY() - mover.getY()) < CollisionBox && !TriggerEvent(s, "collision", j))
+            return false;
+    }
+    return true;
+}
+
+bool QZContext::createSprite(const std::string& classX, const QZLValue& tagX, double directionX,
+                             double speedX, double xx, double yx, double zX,
+                             const std::string& Graphic)
+{
+    sprites.resize(static_cast<std::size_t>(spriteCount) + 1);
+    QZSpritePtr& created = sprites[static_cast<std::size_t>(spriteCount)];
+    created = std::make_shared<QZSprite>();
+    const std::int32_t id = uniqueID();
+    if (!created->SetProperties(*this, classX, tagX, directionX, speedX, xx, yx, zX, Graphic, id))
+        return false;
+    created->CurrentNumber = spriteCount;
+    // A full queue has been reported and the run is over: the statement must stop too.
+    if (!TriggerEvent(spriteCount, "create", -1))
+        return false;
+    ++spriteCount;
+    return true;
+}
+
+bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
+{
+    if (!meValid) {
+        QZInterpreter::ReportError("You can't use ME if you aren't in an event!", linenum);
+        return false;
+    }
+    s = meSprite;
+    return true;
+}
+
+bool QZContext::getItPtr(QZSpritePtr& s, int linenum)
+{
+    if (!itValid) {
+        QZInterpreter::ReportError("@@@You can't use IT if you aren't in an event!", linenum);
+        return false;
+    }
+    s = itSprite;
+    return true;
+}

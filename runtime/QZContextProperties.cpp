@@ -1,0 +1,165 @@
+// The context's side of the script's objects and variables: properties of me, it,
+// keyboard and game, the variable store of SET and CHANGE, keys, backgrounds, classes.
+#include "runtime/QZContext.h"
+
+#include "language/QZLRunHooks.h"
+#include "language/QZLVarExp.h"
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+struct NumberProperty {
+    std::string_view name;
+    double (QZSprite::*get)() const;
+};
+
+constexpr NumberProperty numberProperties[] = {
+    {"x", &QZSprite::getX},
+    {"y", &QZSprite::getY},
+    {"z", &QZSprite::getz},
+    {"speed", &QZSprite::getSpeed},
+};
+
+struct ColourProperty {
+    std::string_view name;
+    bool (QZSprite::*get)() const;
+};
+
+constexpr ColourProperty colourProperties[] = {
+    {"red", &QZSprite::getRed},       {"orange", &QZSprite::getOrange},
+    {"yellow", &QZSprite::getYellow}, {"green", &QZSprite::getGreen},
+    {"cyan", &QZSprite::getCyan},     {"blue", &QZSprite::getBlue},
+    {"purple", &QZSprite::getPurple},
+};
+
+// False for a property no sprite has.
+bool spriteProperty(const QZSprite& sprite, const std::string& property, QZLValueExp& x)
+{
+    x = QZLValueExp();
+    for (const NumberProperty& number : numberProperties)
+        if (property == number.name) {
+            x.Double2QZReal((sprite.*number.get)());
+            return true;
+        }
+    for (const ColourProperty& colour : colourProperties)
+        if (property == colour.name) {
+            x.Bool2QZText((sprite.*colour.get)());
+            return true;
+        }
+    if (property != "class")
+        return false;
+    x.String2QZClass(sprite.getClass());
+    return true;
+}
+
+template <class Object>
+Object& madeOnFirstUse(std::unique_ptr<Object>& object)
+{
+    if (!object)
+        object = std::make_unique<Object>();
+    return *object;
+}
+
+// The variable of var's type and name among the first count slots; nullptr when none.
+QZVariable* findVariable(std::vector<QZVariable>& variables, int count, const QZLVarExp& var)
+{
+    for (int i = 0; i < count; ++i)
+        if (variables[static_cast<std::size_t>(i)].named(var))
+            return &variables[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+}  // namespace
+
+bool QZContext::getProperty(const std::string& obj, const std::string& property, QZLValueExp& x,
+                            int linenum)
+{
+    bool found = false;
+    if (obj == "me" || obj == "it") {
+        QZSpritePtr s;
+        if (!(obj == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum)))
+            return false;
+        found = spriteProperty(*s, property, x);
+    } else if (obj == "keyboard") {
+        found = madeOnFirstUse(keyboardObject).getProperty(property, x);
+    } else if (obj == "game") {
+        found = game().getProperty(property, x);
+    } else if (obj != "mouse" && obj != "joystick") {
+        QZInterpreter::ReportError("[Internal error!] Unknown object type: " + obj, linenum);
+        return false;
+    }
+    // Mouse and joystick have no properties at all.
+    if (!found)
+        QZInterpreter::ReportError(
+            "[Internal error!] Unknown property of  " + obj + ": " + property, linenum);
+    return found;
+}
+
+bool QZContext::getVariable(const QZLVarExp& var, QZLValue& x, int)
+{
+    const QZVariable* variable = findVariable(variables, variableCount, var);
+    if (!variable)
+        return false;
+    x = variable->getValue();
+    return true;
+}
+
+bool QZContext::setVariable(const QZLVarExp& var, const QZLValue& val)
+{
+    // So a class name never goes into a variable.
+    if (var.vartype != val->getType())
+        return false;
+    if (QZVariable* variable = findVariable(variables, variableCount, var)) {
+        variable->setValue(val);
+        return true;
+    }
+    // Slots at and above variableCount are left over from an earlier run.
+    variables.resize(static_cast<std::size_t>(variableCount) + 1);
+    QZVariable& added = variables.back();
+    added = QZVariable();
+    added.setName(var);
+    added.setValue(val);
+    ++variableCount;
+    return true;
+}
+
+bool QZContext::changeVariable(const QZLVarExp& var, const QZLValueExp& val)
+{
+    if (var.vartype != QZLVarExp::CounterVariable || val.getType() != QZLValueExp::QZReal)
+        return false;
+    QZVariable* variable = findVariable(variables, variableCount, var);
+    if (!variable)
+        return false;
+    // A new value: whoever holds the old one keeps it unchanged.
+    auto sum = std::make_shared<QZLValueExp>();
+    sum->setRealVal(variable->getValue()->getRealVal() + val.getRealVal());
+    variable->setValue(sum);
+    return true;
+}
+
+bool QZContext::knownClass(const std::string& classname)
+{
+    return programTree()->knownClass(classname);
+}
+
+bool QZContext::setBackground(const QZLValueExp& filename, int linenum)
+{
+    return game().setBackground(*this, filename, linenum);
+}
+
+void QZContext::KeyUp(int keycode, int Shift)
+{
+    madeOnFirstUse(keyboardObject).KeyUp(keycode, Shift);
+}
+
+void QZContext::KeyDown(int keycode, int Shift)
+{
+    madeOnFirstUse(keyboardObject).KeyDown(keycode, Shift);
+}
+
+QZGame& QZContext::game()
+{
+    return madeOnFirstUse(gameObject);
+}

@@ -1,0 +1,157 @@
+// Reading a sprite graphic's pair of files and drawing its frames. The files come from
+// users' game folders, so every size in them is distrusted: drawing stays inside the
+// picture whatever WIDTH, HEIGHT and FRAMES claim.
+#include "runtime/QZGraphic.h"
+
+#include "platform/GamePath.h"
+#include "platform/Gdi.h"
+#include "platform/Numbers.h"
+#include "platform/Picture.h"
+#include "platform/Rounding.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The fields after the first line: separated by commas or line breaks, blanks before a
+// field skipped, a text written plain or in double quotes.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : text(text) {}
+
+    bool next(std::string& field)
+    {
+        while (position < text.size() && (text[position] == ' ' || text[position] == '\t'))
+            ++position;
+        if (position >= text.size())
+            return false;
+        std::size_t end;
+        if (text[position] == '"') {
+            const std::size_t close = text.find('"', position + 1);
+            if (close == std::string_view::npos)
+                return false;
+            field = text.substr(position + 1, close - position - 1);
+            end = text.find_first_of(",\r\n", close + 1);
+        } else {
+            end = text.find_first_of(",\r\n", position);
+            std::string_view plain = text.substr(position, end == std::string_view::npos ? end : end - position);
+            while (!plain.empty() && (plain.back() == ' ' || plain.back() == '\t'))
+                plain.remove_suffix(1);
+            field = plain;
+        }
+        position = skipSeparator(end);
+        return true;
+    }
+
+private:
+    std::size_t skipSeparator(std::size_t at) const
+    {
+        if (at == std::string_view::npos)
+            return text.size();
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            return at + 2;
+        return at + 1;
+    }
+
+    std::string_view text;
+    std::size_t position = 0;
+};
+
+// A number field that holds no number, or one beyond 32 bits, makes the load fail.
+bool readWholeNumber(FieldReader& fields, std::int32_t& value)
+{
+    std::string field;
+    if (!fields.next(field))
+        return false;
+    const Numbers::LeadingNumber number = Numbers::readLeadingNumber(field);
+    return number.whole && number.inRange && Rounding::toInt32(number.value, value);
+}
+
+bool kindFromText(const std::string& kindText, int& kind)
+{
+    static const std::array<std::pair<const char*, int>, 3> kinds = {{
+        {"Animated", QZGraphic::Animated},
+        {"Simple", QZGraphic::Simple},
+        {"Rotating", QZGraphic::Rotating},
+    }};
+    for (const auto& [text, code] : kinds) {
+        if (kindText == text) {
+            kind = code;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Negative frame numbers count back from the last frame.
+std::int64_t frameIndex(int frameOrAngle, std::int32_t frameCount)
+{
+    const std::int64_t index = std::int64_t(frameOrAngle) % frameCount;
+    return index < 0 ? index + frameCount : index;
+}
+
+}  // namespace
+
+bool QZGraphic::load(const std::string& path, const std::string& xfileName, QImage& surface)
+{
+    QString sprPath;
+    std::string description;
+    if (!GamePath::resolveGameFile(path + xfileName + ".spr", sprPath)
+        || !TextFile::readAll(sprPath, description))
+        return false;
+    const std::size_t firstBreak = description.find_first_of("\r\n");
+    const std::string header = description.substr(0, firstBreak);
+    std::string_view rest;
+    if (firstBreak != std::string::npos) {
+        const std::size_t restStart = description.compare(firstBreak, 2, "\r\n") == 0 ? firstBreak + 2 : firstBreak + 1;
+        rest = std::string_view(description).substr(restStart);
+    }
+    FieldReader fields(rest);
+    std::string kindText;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t count = 0;
+    int kind = 0;
+    if (!fields.next(kindText) || !readWholeNumber(fields, width) || !readWholeNumber(fields, height)
+        || !readWholeNumber(fields, count) || !kindFromText(kindText, kind))
+        return false;
+    QString spbPath;
+    if (!GamePath::resolveGameFile(path + xfileName + ".spb", spbPath) || !Picture::load(spbPath, surface))
+        return false;
+    picture = &surface;
+    frameCount = count;
+    frameWidth = width;
+    frameHeight = height;
+    graphicName = xfileName;
+    headerLine = header;
+    graphicKind = kind;
+    return true;
+}
+
+void QZGraphic::Draw(QImage& Display, int x_center, int y_center, int frameOrAngle) const
+{
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    if (picture == nullptr || frameWidth <= 0 || frameHeight <= 0
+        || !Rounding::toInt32(x_center - frameWidth / 2.0, left)
+        || !Rounding::toInt32(y_center - frameHeight / 2.0, top))
+        return;
+    // A FRAMES of 0 or less has only the first frame.
+    const std::int64_t sourceTop = graphicKind == Animated && frameCount > 0
+                                       ? frameIndex(frameOrAngle, frameCount) * frameHeight
+                                       : 0;
+    // Only the part of the frame whose image and mask both lie in the picture is drawn.
+    const std::int64_t width = std::min<std::int64_t>(frameWidth, std::int64_t(picture->width()) - frameWidth);
+    const std::int64_t height = std::min<std::int64_t>(frameHeight, picture->height() - sourceTop);
+    if (width <= 0 || height <= 0)
+        return;
+    const int w = int(width);
+    const int h = int(height);
+    const int sy = int(sourceTop);
+    Gdi::BitBlt(Display, left, top, w, h, *picture, frameWidth, sy, Gdi::SRCAND);
+    Gdi::BitBlt(Display, left, top, w, h, *picture, 0, sy, Gdi::SRCPAINT);
+}

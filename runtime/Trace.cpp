@@ -1,0 +1,103 @@
+// The debugger trace: lines numbered and indented by depth, written to the spy window.
+#include "runtime/QZContext.h"
+#include "runtime/QZInterpreter.h"
+#include "runtime/RuntimeHooks.h"
+#include "runtime/Seams.h"
+#include "shell/QZ.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool waiting = false;
+
+// The step stays inside this statement, windows still served, until Step, Resume or Stop.
+void waitForStepRelease()
+{
+    const QZContext& ctx = QZInterpreter::GlobalContext();
+    waiting = true;
+    while (ctx.InterpreterRunning() && !QZInterpreter::stepRelease)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waiting = false;
+}
+
+}  // namespace
+
+void RuntimeHooks::TraceLine(const std::string& text, int linenum)
+{
+    const std::size_t depth = static_cast<std::size_t>(std::max(0, QZInterpreter::traceDepth));
+    std::string line;
+    if (linenum != 0) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d", linenum);
+        line = number + std::string(2 * depth + 1, ' ');
+    } else {
+        line = std::string(2 * depth + 5, ' ');
+    }
+    Seams::traceSink().addHistoryLine(line + text);
+}
+
+void RuntimeHooks::IndentTrace()
+{
+    ++QZInterpreter::traceDepth;
+}
+
+void RuntimeHooks::TraceEndIf()
+{
+    --QZInterpreter::traceDepth;
+    if (Seams::traceSink().ShowEveryLineOfCode())
+        TraceLine("}if", 0);
+}
+
+void RuntimeHooks::TraceStatement(int linenum)
+{
+    if (QZ::spyMode != 1)
+        return;
+    QZContext& ctx = QZInterpreter::GlobalContext();
+    TraceSink& sink = Seams::traceSink();
+    if (sink.ShowEveryLineOfCode())
+        TraceLine(ctx.getLine(linenum), linenum);
+    sink.showState(ctx.getState(), ctx.getSubState());
+    if (!QZInterpreter::stepMode)
+        return;
+    std::vector<std::string> lines;
+    ctx.DumpVariablesInto(lines);
+    sink.setVariables(lines);
+    QZInterpreter::stepRelease = false;
+    waitForStepRelease();
+}
+
+namespace QZInterpreter {
+
+bool waitingForStep()
+{
+    return waiting && !stepRelease;
+}
+
+void TraceNewState()
+{
+    const QZContext& ctx = GlobalContext();
+    QZInterpreter::TraceLine("New State: State=" + ctx.getState() + " SubState=" + ctx.getSubState(), 0);
+}
+
+void TraceEventStart(const std::string& className, const std::string& eventName,
+                     const std::string& tagText)
+{
+    if (Seams::traceSink().ShowEvents()) {
+        const std::string opened = tagText.empty() ? "{" : "{ ; tag = " + tagText;
+        QZInterpreter::TraceLine(className + "." + eventName + opened, 0);
+    }
+    ++traceDepth;
+}
+
+void TraceEventEnd(const std::string& className, const std::string& eventName)
+{
+    --traceDepth;
+    if (Seams::traceSink().ShowEvents())
+        QZInterpreter::TraceLine("}" + className + "." + eventName, 0);
+}
+
+}  // namespace QZInterpreter

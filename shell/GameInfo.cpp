@@ -1,0 +1,15 @@
+// Reading a game's "prop.qzd": line 1 is the author, line 2 the title, the rest is ignored.
+#include "shell/GameInfo.h"
+
+#include "platform/TextFile.h"
+
+#include <vector>
+
+void readGameProperties(const QString& propPath, GameInfo& game)
+{
+    std::vector<std::string> lines;
+    // A file that cannot be read gives no lines: the game is listed all the same.
+    TextFile::readLines(propPath, lines);
+    game.authorName = lines.size() > 0 ? lines[0] : std::string();
+    game.gameTitle = lines.size() > 1 ? lines[1] : std::string();
+}

@@ -1,0 +1,65 @@
+// Runs a script as Play does, with recording seams and dialogs, one tick per step.
+#pragma once
+
+#include "RecordingDialogs.h"
+#include "RecordingSeams.h"
+#include "runtime/QZContext.h"
+#include "runtime/QZInterpreter.h"
+#include "platform/GamePath.h"
+#include "shell/QZ.h"
+
+#include <string>
+#include <vector>
+
+// Lines joined by CR LF, as the editor hands a script to a run.
+inline std::string scriptText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+struct ScriptRun {
+    RecordingSeams seams;
+    RecordingDialogs dialogs;
+    QString programDirectory;
+
+    // The game folder is one of tests/games, the folder the test games live in.
+    explicit ScriptRun(bool frames = false, bool events = false, bool lines = false,
+                       const std::string& gameFolder = "sprites")
+        : programDirectory(GamePath::programDirectory())
+    {
+        GamePath::setProgramDirectory(QUAZEL_TEST_GAMES "/..");
+        seams.trace.frames = frames;
+        seams.trace.events = events;
+        seams.trace.lines = lines;
+        QZ::CurrentGame = GameInfo{"An Author", "A Title", gameFolder + "\\"};
+    }
+    ~ScriptRun()
+    {
+        if (context().InterpreterRunning())
+            QZInterpreter::StopProgram();
+        QZ::CurrentGame = GameInfo{};
+        GamePath::setProgramDirectory(programDirectory);
+    }
+    ScriptRun(const ScriptRun&) = delete;
+    ScriptRun& operator=(const ScriptRun&) = delete;
+
+    static QZContext& context() { return QZInterpreter::GlobalContext(); }
+
+    void start(const std::vector<std::string>& lines) { QZInterpreter::RunProgram(scriptText(lines), 1); }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            QZInterpreter::GameTimer_Timer();
+    }
+    // The trace after the run header.
+    std::vector<std::string> trace() const
+    {
+        const auto& h = seams.trace.history;
+        constexpr std::size_t HeaderLines = 38;
+        return h.size() <= HeaderLines ? std::vector<std::string>{}
+                                       : std::vector<std::string>(h.begin() + HeaderLines, h.end());
+    }
+};

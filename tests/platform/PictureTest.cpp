@@ -1,0 +1,128 @@
+// Pictures are told apart by their bytes, not their names; every format the game
+// platform could not load is refused, and so is a damaged or oversized picture.
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Qt writes no GIF: a 2 x 1 GIF, red then blue, by hand.
+const QByteArray gifRedBlue = QByteArray::fromRawData(
+    "GIF89a\x02\x00\x01\x00\x80\x00\x00"   // screen 2 x 1, a global table of two colours
+    "\xFF\x00\x00\x00\x00\xFF"             // red, blue
+    "\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00"  // the image, 2 x 1
+    "\x02\x02\x44\x0A\x00"                 // LZW: clear, 0, 1, end
+    "\x3B", 35);
+
+QImage redBlue()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A BMP header that claims a size but holds no pixels.
+QByteArray bmpHeader(qint32 width, qint32 height)
+{
+    QByteArray header(54, '\0');
+    auto put32 = [&header](int at, qint32 v) { std::memcpy(header.data() + at, &v, 4); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    header[26] = 1;
+    header[28] = 24;
+    return header;
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(PictureTest, LoadsBmpGifAndJpegByContentAsRgb32)
+{
+    const QImage expected = redBlue();
+    struct Case {
+        const char* name;  // the extension says nothing
+        QByteArray bytes;
+        bool exactPixels;  // JPEG is lossy
+    } cases[] = {
+        {"picture.bmp", encoded(expected, "BMP"), true},
+        {"picture.spb", gifRedBlue, true},
+        {"picture.gif", encoded(expected.scaled(16, 8), "JPEG"), false},
+        {"jpeg-named.bmp", encoded(expected.scaled(16, 8), "JPEG"), false},
+        {"no-extension", encoded(expected, "BMP"), true},
+    };
+    for (const Case& c : cases) {
+        QImage out;
+        ASSERT_TRUE(Picture::load(write(c.name, c.bytes), out)) << c.name;
+        EXPECT_EQ(out.format(), QImage::Format_RGB32) << c.name;
+        if (c.exactPixels) {
+            EXPECT_EQ(out.pixel(0, 0), qRgb(255, 0, 0)) << c.name;
+            EXPECT_EQ(out.pixel(1, 0), qRgb(0, 0, 255)) << c.name;
+        } else {
+            EXPECT_GT(qRed(out.pixel(0, 0)), 200) << c.name;
+            EXPECT_GT(qBlue(out.pixel(15, 0)), 200) << c.name;
+        }
+    }
+}
+
+TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
+{
+    const QByteArray bmp = encoded(redBlue().scaled(64, 64), "BMP");
+    const QByteArray jpeg = encoded(redBlue().scaled(64, 64), "JPEG");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"png.bmp", encoded(redBlue(), "PNG")},
+        {"text.gif", "GIF is a picture format\r\n"},
+        {"empty.bmp", ""},
+        {"bmp-cut-in-header.bmp", bmp.left(30)},
+        {"jpeg-cut.jpg", jpeg.left(jpeg.size() / 2)},
+        {"gif-cut.gif", gifRedBlue.left(12)},
+        {"bmp-too-wide.bmp", bmpHeader(Picture::MaxSide + 1, 1)},
+        {"bmp-huge.bmp", bmpHeader(1000000, 1000000)},
+        {"gif-huge.gif", QByteArray("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"
+                                    "\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x0A\x00\x3B", 31)},
+    };
+    for (const Case& c : cases) {
+        QImage out(3, 3, QImage::Format_RGB32);
+        EXPECT_FALSE(Picture::load(write(c.name, c.bytes), out)) << c.name;
+        EXPECT_EQ(out.size(), QSize(3, 3)) << c.name << ": untouched";
+    }
+    QImage out;
+    EXPECT_FALSE(Picture::load(dir.filePath("missing.bmp"), out));
+}
+
+}  // namespace

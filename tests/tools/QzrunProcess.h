@@ -1,0 +1,26 @@
+// Runs the qzrun executable of this build and keeps what it printed and returned.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <string>
+
+struct QzrunResult {
+    int exitCode = -1;  // also when qzrun did not finish normally
+    std::string out;
+    std::string err;
+};
+
+inline QzrunResult runQzrun(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QUAZEL_QZRUN, arguments);
+    QzrunResult result;
+    const bool finished = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
+    if (finished)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();  // a crash report too
+    return result;
+}

@@ -1,0 +1,77 @@
+// The windows a headless run talks to: the spy window prints every trace line at once
+// (no 500-line cap), the parse-error window and the message boxes keep their texts.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "runtime/Seams.h"
+#include "tools/qzrun/Output.h"
+
+#include <string>
+#include <vector>
+
+struct TraceOptions {
+    bool frames = false;  // Show Frame Divisions
+    bool events = false;  // Show Event Entry/Exit
+    bool lines = false;   // Show Every Line of Code Executed
+};
+
+class PrintingTraceSink : public TraceSink {
+public:
+    explicit PrintingTraceSink(TraceOptions options) : options_(options) {}
+    void addHistoryLine(const std::string& line) override { printLine(line); }
+    bool ShowFrameDivisions() const override { return options_.frames; }
+    bool ShowEvents() const override { return options_.events; }
+    bool ShowEveryLineOfCode() const override { return options_.lines; }
+
+private:
+    TraceOptions options_;
+};
+
+class RecordingParseErrorView : public ParseErrorView {
+public:
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+
+class FastestWorkbench : public Workbench {
+public:
+    int FramesPerMinute() const override { return 1800; }  // the speed slider's top
+};
+
+class RecordingMessageBoxes : public Dialogs {
+public:
+    std::vector<std::string> messages;
+    void messageBox(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void beep() override {}
+};
+
+// Installs the fakes for as long as it lives.
+class RunCapture {
+public:
+    explicit RunCapture(TraceOptions options) : trace_(options), previousDialogs_(&dialogs())
+    {
+        Seams::install(&trace_);
+        Seams::install(&parseErrors_);
+        Seams::install(&workbench_);
+        setDialogs(&messageBoxes_);
+    }
+    ~RunCapture()
+    {
+        setDialogs(previousDialogs_);
+        Seams::install(static_cast<Workbench*>(nullptr));
+        Seams::install(static_cast<ParseErrorView*>(nullptr));
+        Seams::install(static_cast<TraceSink*>(nullptr));
+    }
+    RunCapture(const RunCapture&) = delete;
+    RunCapture& operator=(const RunCapture&) = delete;
+
+    const std::vector<std::string>& parseErrors() const { return parseErrors_.shown; }
+    const std::vector<std::string>& messages() const { return messageBoxes_.messages; }
+
+private:
+    PrintingTraceSink trace_;
+    RecordingParseErrorView parseErrors_;
+    FastestWorkbench workbench_;
+    RecordingMessageBoxes messageBoxes_;
+    Dialogs* previousDialogs_;
+};
