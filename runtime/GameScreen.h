@@ -19,6 +19,8 @@ struct GameScreen {
     bool timerEnabled = false;
     bool busy = false;       // a step started by a tick has not returned yet
 
+    // A picture box set to a size and cleared: black, as the game window's boxes are.
+    static void setSizeAndClear(QImage& box, int width, int height);
     // The window as loaded afresh: empty pictures, timer disabled.
     void loadFresh();
     int ScaleWidth() const { return Display.width(); }

@@ -64,8 +64,7 @@ void QZContext::Start()
     GAMEHEIGHT = GameScreen::DisplaySize;
     currentState = "begin";
     currentSubState = "initialize";
-    gameScreen.Background = QImage(GAMEWIDTH, GAMEHEIGHT, QImage::Format_RGB32);
-    Gdi::Clear(gameScreen.Background, 0);
+    GameScreen::setSizeAndClear(gameScreen.Background, GAMEWIDTH, GAMEHEIGHT);
     gameScreen.timerEnabled = true;
     Seams::gameView().timerChanged();
     running = true;

@@ -97,13 +97,13 @@ bool QZContext::DoSpriteEvents()
         if (!FireEvent())
             return false;
     }
-    // The last sprite takes a freed slot; the freed one goes to the stale end.
+    // The last sprite takes a freed slot and is tested again: it may be deleted too.
     int i = 0;
     while (i < spriteCount) {
-        if (sprites[static_cast<std::size_t>(i)]->deleted) {
-            std::swap(sprites[static_cast<std::size_t>(i)],
-                      sprites[static_cast<std::size_t>(spriteCount - 1)]);
-            sprites[static_cast<std::size_t>(i)]->CurrentNumber = i;
+        QZSprite& slot = *sprites[static_cast<std::size_t>(i)];
+        if (slot.deleted) {
+            slot.CopyFrom(*sprites[static_cast<std::size_t>(spriteCount - 1)]);
+            slot.CurrentNumber = i;
             --spriteCount;
         } else {
             ++i;

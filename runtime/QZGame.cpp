@@ -11,13 +11,6 @@
 
 namespace {
 
-// A picture box set to a size and cleared: black, as the game window's boxes are.
-void setSizeAndClear(QImage& box, int width, int height)
-{
-    box = QImage(width, height, QImage::Format_RGB32);
-    Gdi::Clear(box, 0x000000);
-}
-
 // The real file a script's background name stands for; false for a name that would
 // leave the games folder or names no file.
 bool findBackgroundFile(const QZContext& ctx, const std::string& fileName, QString& realPath)
@@ -41,7 +34,7 @@ bool QZGame::setBackground(QZContext& ctx, const QZLValueExp& filename, int line
         return false;
     }
     GameScreen& screen = ctx.screen();
-    setSizeAndClear(screen.Background, ctx.GAMEWIDTH, ctx.GAMEHEIGHT);
+    GameScreen::setSizeAndClear(screen.Background, ctx.GAMEWIDTH, ctx.GAMEHEIGHT);
     // temppic takes the picture's size.
     if (!Picture::load(realPath, screen.temppic)) {
         QZInterpreter::ReportError(failure, linenum);
@@ -50,7 +43,7 @@ bool QZGame::setBackground(QZContext& ctx, const QZLValueExp& filename, int line
     // Stretched or shrunk over the whole game area, proportions not kept.
     Gdi::StretchBlt(screen.Background, 0, 0, ctx.GAMEWIDTH, ctx.GAMEHEIGHT, screen.temppic, 0, 0,
                     screen.temppic.width(), screen.temppic.height());
-    setSizeAndClear(screen.temppic, 10, 10);
+    GameScreen::setSizeAndClear(screen.temppic, 10, 10);
     return true;
 }
 

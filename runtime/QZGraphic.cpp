@@ -38,7 +38,7 @@ public:
             end = text.find_first_of(",\r\n", close + 1);
         } else {
             end = text.find_first_of(",\r\n", position);
-            std::string_view plain = text.substr(position, end == std::string_view::npos ? end : end - position);
+            std::string_view plain = text.substr(position, end - position);  // npos: to the end
             while (!plain.empty() && (plain.back() == ' ' || plain.back() == '\t'))
                 plain.remove_suffix(1);
             field = plain;
@@ -60,6 +60,16 @@ private:
     std::string_view text;
     std::size_t position = 0;
 };
+
+// The first line, and the text after its line break.
+std::pair<std::string_view, std::string_view> splitFirstLine(std::string_view text)
+{
+    const std::size_t lineBreak = text.find_first_of("\r\n");
+    if (lineBreak == std::string_view::npos)
+        return {text, {}};
+    const bool crlf = text.substr(lineBreak, 2) == "\r\n";
+    return {text.substr(0, lineBreak), text.substr(lineBreak + (crlf ? 2 : 1))};
+}
 
 // A number field that holds no number, or one beyond 32 bits, makes the load fail.
 bool readWholeNumber(FieldReader& fields, std::int32_t& value)
@@ -103,31 +113,27 @@ bool QZGraphic::load(const std::string& path, const std::string& xfileName, QIma
     if (!GamePath::resolveGameFile(path + xfileName + ".spr", sprPath)
         || !TextFile::readAll(sprPath, description))
         return false;
-    const std::size_t firstBreak = description.find_first_of("\r\n");
-    const std::string header = description.substr(0, firstBreak);
-    std::string_view rest;
-    if (firstBreak != std::string::npos) {
-        const std::size_t restStart = description.compare(firstBreak, 2, "\r\n") == 0 ? firstBreak + 2 : firstBreak + 1;
-        rest = std::string_view(description).substr(restStart);
-    }
+    const auto [header, rest] = splitFirstLine(description);
     FieldReader fields(rest);
     std::string kindText;
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t count = 0;
     int kind = 0;
-    if (!fields.next(kindText) || !readWholeNumber(fields, width) || !readWholeNumber(fields, height)
-        || !readWholeNumber(fields, count) || !kindFromText(kindText, kind))
+    if (!fields.next(kindText) || !readWholeNumber(fields, width)
+        || !readWholeNumber(fields, height) || !readWholeNumber(fields, count)
+        || !kindFromText(kindText, kind))
         return false;
     QString spbPath;
-    if (!GamePath::resolveGameFile(path + xfileName + ".spb", spbPath) || !Picture::load(spbPath, surface))
+    if (!GamePath::resolveGameFile(path + xfileName + ".spb", spbPath)
+        || !Picture::load(spbPath, surface))
         return false;
     picture = &surface;
     frameCount = count;
     frameWidth = width;
     frameHeight = height;
     graphicName = xfileName;
-    headerLine = header;
+    headerLine = std::string(header);
     graphicKind = kind;
     return true;
 }
@@ -145,8 +151,10 @@ void QZGraphic::Draw(QImage& Display, int x_center, int y_center, int frameOrAng
                                        ? frameIndex(frameOrAngle, frameCount) * frameHeight
                                        : 0;
     // Only the part of the frame whose image and mask both lie in the picture is drawn.
-    const std::int64_t width = std::min<std::int64_t>(frameWidth, std::int64_t(picture->width()) - frameWidth);
-    const std::int64_t height = std::min<std::int64_t>(frameHeight, picture->height() - sourceTop);
+    const std::int64_t width =
+        std::min<std::int64_t>(frameWidth, std::int64_t(picture->width()) - frameWidth);
+    const std::int64_t height =
+        std::min<std::int64_t>(frameHeight, picture->height() - sourceTop);
     if (width <= 0 || height <= 0)
         return;
     const int w = int(width);

@@ -47,7 +47,8 @@ public:
         std::size_t end = lineText().find(',', fieldStart);
         if (end == std::string_view::npos)
             end = lineText().size();
-        const std::string_view field = withoutBlanks(lineText().substr(fieldStart, end - fieldStart));
+        const std::string_view field =
+            withoutBlanks(lineText().substr(fieldStart, end - fieldStart));
         fieldStart = end + 1;
         const Numbers::LeadingNumber number = Numbers::readLeadingNumber(field);
         return number.whole && number.inRange && Rounding::toInt32(number.value, code);

@@ -13,13 +13,20 @@
 
 namespace {
 
+// The bytes of a literal, its zero bytes included.
+template <std::size_t N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
 // Qt writes no GIF: a 2 x 1 GIF, red then blue, by hand.
-const QByteArray gifRedBlue = QByteArray::fromRawData(
+const QByteArray gifRedBlue = bytes(
     "GIF89a\x02\x00\x01\x00\x80\x00\x00"   // screen 2 x 1, a global table of two colours
     "\xFF\x00\x00\x00\x00\xFF"             // red, blue
     "\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00"  // the image, 2 x 1
     "\x02\x02\x44\x0A\x00"                 // LZW: clear, 0, 1, end
-    "\x3B", 35);
+    "\x3B");
 
 QImage redBlue()
 {
@@ -113,8 +120,8 @@ TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
         {"gif-cut.gif", gifRedBlue.left(12)},
         {"bmp-too-wide.bmp", bmpHeader(Picture::MaxSide + 1, 1)},
         {"bmp-huge.bmp", bmpHeader(1000000, 1000000)},
-        {"gif-huge.gif", QByteArray("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"
-                                    "\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x0A\x00\x3B", 31)},
+        {"gif-huge.gif", bytes("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"
+                               "\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x0A\x00\x3B")},
     };
     for (const Case& c : cases) {
         QImage out(3, 3, QImage::Format_RGB32);

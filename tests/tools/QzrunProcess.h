@@ -12,6 +12,11 @@ struct QzrunResult {
     std::string err;
 };
 
+// The line qzrun prints after every usage error.
+inline const std::string qzrunUsage =
+    "usage: qzrun [--steps N] [--seed S] [--frames] [--events] [--lines] "
+    "[--key STEP:down|up:CODE] GAME_FOLDER\n";
+
 inline QzrunResult runQzrun(const QStringList& arguments)
 {
     QProcess process;

@@ -27,10 +27,6 @@ std::string runHeader(const std::string& title, const std::string& author)
            + rule + "\n\n\n";
 }
 
-const std::string usage =
-    "usage: qzrun [--steps N] [--seed S] [--frames] [--events] [--lines] "
-    "[--key STEP:down|up:CODE] GAME_FOLDER\n";
-
 // A game folder made for one test, inside a "games" folder of its own.
 class FixtureGame {
 public:
@@ -113,7 +109,7 @@ TEST(QzrunRunTest, BadRunArgumentsAreUsageErrors)
         SCOPED_TRACE(c.name);
         const QzrunResult result = runQzrun(QStringList{game} + c.arguments);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "qzrun: " + c.problem + "\n" + usage);
+        EXPECT_EQ(result.err, "qzrun: " + c.problem + "\n" + qzrunUsage);
         EXPECT_EQ(result.exitCode, 2);
     }
 }
