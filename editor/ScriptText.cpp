@@ -1,5 +1,6 @@
 #include "editor/ScriptText.h"
 
+#include "editor/Indentation.h"
 #include "platform/TextFile.h"
 
 #include <vector>
@@ -10,5 +11,6 @@ bool loadScriptText(const QString& path, std::string& text)
     if (!TextFile::readLines(path, lines))
         return false;
     text = TextFile::joinLines(lines);
+    AutoIndentAll(text);
     return true;
 }

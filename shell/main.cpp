@@ -1,5 +1,8 @@
-// The quazel executable: start-up of the program.
+// The quazel executable: the windows behind the run's seams, then start-up; the program
+// ends when its last window closes.
 #include "platform/QtDialogs.h"
+#include "shell/QZMain.h"
+#include "shell/WindowSeams.h"
 
 #include <QApplication>
 
@@ -8,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QtDialogs dialogs;
     setDialogs(&dialogs);
-    // The windows come with the shell; until then there is nothing to show.
-    return 0;
+    WindowSeams windows;
+    if (!QZ::Main())
+        return 0;
+    return app.exec();
 }

@@ -1,0 +1,179 @@
+#include "editor/CodeEditorModel.h"
+
+#include "editor/HelpLine.h"
+#include "editor/Indentation.h"
+#include "editor/ScriptText.h"
+#include "editor/TextPositions.h"
+#include "editor/WinCode.h"
+#include "platform/Dialogs.h"
+#include "platform/GamePath.h"
+#include "platform/TextFile.h"
+#include "shell/QZ.h"
+
+void CodeEditorModel::textEdited(const std::string& edited, int caret)
+{
+    if (edited != text_) {
+        text_ = edited;
+        markUnsaved();
+    }
+    caret_ = caret;
+    UpdateCursorPos();
+}
+
+void CodeEditorModel::UpdateCursorPos()
+{
+    const EditorText::LineColumn at = EditorText::lineColumnAt(text_, caret_);
+    DisplayCursorPos(at.line, at.column);
+}
+
+void CodeEditorModel::SetCursorPos(int row, int col, bool allowwrap)
+{
+    caret_ = EditorText::caretFor(text_, row, col, allowwrap);
+    DisplayCursorPos(row, col);
+}
+
+void CodeEditorModel::DisplayCursorPos(int line, int col)
+{
+    curLine_ = line;
+    curCol_ = col;
+    cursorPosText_ = "L:" + std::to_string(line) + ", C:" + std::to_string(col);
+}
+
+void CodeEditorModel::caretCommand(CaretCommand command)
+{
+    const CaretCall call = caretCallFor(command, curLine_, curCol_, text_);
+    SetCursorPos(call.row, call.col, call.allowwrap);
+}
+
+void CodeEditorModel::DeleteMnu_Click()
+{
+    const int keptLine = curLine_;
+    const int keptCol = curCol_;
+    std::string shorter = text_;
+    if (!deleteAfterCaret(shorter, caret_))
+        return;
+    replaceText(std::move(shorter));
+    SetCursorPos(keptLine, keptCol, false);
+}
+
+void CodeEditorModel::indentCaretLine()
+{
+    std::string indented = text_;
+    int newPos = caret_;
+    IndentLine(indented, caret_, newPos);
+    replaceText(std::move(indented));
+    caret_ = newPos;
+}
+
+void CodeEditorModel::AutoIndentAll()
+{
+    UpdateCursorPos();
+    const int keptLine = curLine_;
+    const int keptCol = curCol_;
+    std::string indented = text_;
+    ::AutoIndentAll(indented);
+    replaceText(std::move(indented));
+    SetCursorPos(keptLine, keptCol, false);
+}
+
+void CodeEditorModel::AutoIndentButton_Click()
+{
+    SaveUndoState();
+    AutoIndentAll();
+}
+
+void CodeEditorModel::SaveUndoState()
+{
+    if (!undoRing.SaveUndoState(text_))
+        return;
+    markUnsaved();
+    if (undoRing.undoCount() == 1)
+        undoButtonEnabled_ = true;
+}
+
+void CodeEditorModel::UndoEdit()
+{
+    if (undoRing.undoCount() == 0)
+        return;
+    const int keptLine = curLine_;
+    const int keptCol = curCol_;
+    std::string restored;
+    if (undoRing.UndoEdit(text_, restored)) {
+        replaceText(std::move(restored));
+        SetCursorPos(keptLine, keptCol, false);
+    }
+    if (undoRing.undoCount() == 0)
+        undoButtonEnabled_ = false;
+}
+
+bool CodeEditorModel::LoadFile(const std::string& filename)
+{
+    QZ::SetLastGood("Begin CodeEditor.LoadFile");
+    QZ::SetLastGood("CodeEditor.LoadFile: Opening " + filename);
+    currentFile = filename;
+    QString path;
+    std::string loaded;
+    if (!GamePath::resolveGameFile(filename, path) || !loadScriptText(path, loaded))
+        return false;
+    QZ::SetLastGood("CodeEditor.LoadFile: loaded into CodeView");
+    text_ = std::move(loaded);
+    caret_ = 0;
+    UpdateCursorPos();
+    caption_ = fileName();
+    Unsaved = false;
+    QZ::SetLastGood("CodeEditor.LoadFile: done");
+    return true;
+}
+
+bool CodeEditorModel::saveFile()
+{
+    if (currentFile.empty()) {
+        dialogs().messageBox("I can't save this script: no script file has been opened yet!");
+        return false;
+    }
+    QString path;
+    if (!GamePath::resolveGameFile(currentFile, path) || !TextFile::writeAtomic(path, text_)) {
+        dialogs().messageBox("I couldn't save the script to " + currentFile
+                             + "!  The file on disk is unchanged.");
+        return false;
+    }
+    Unsaved = false;
+    caption_ = fileName();
+    return true;
+}
+
+void CodeEditorModel::ShowLineHelp()
+{
+    std::string help;
+    if (lineHelp(text_, caret_, help))
+        helpText_ = help;
+}
+
+void CodeEditorModel::replaceText(std::string newText)
+{
+    if (newText != text_) {
+        text_ = std::move(newText);
+        markUnsaved();
+    }
+    caret_ = 0;
+    UpdateCursorPos();
+}
+
+void CodeEditorModel::markUnsaved()
+{
+    caption_ = fileName() + "*";
+    Unsaved = true;
+}
+
+std::string CodeEditorModel::fileName() const
+{
+    std::string dirPart;
+    std::string namePart;
+    WinCode::SplitPath(currentFile, dirPart, namePart);
+    return namePart;
+}
+
+std::string currentGameScript()
+{
+    return "games\\" + QZ::CurrentGame.folderName + "code.txt";
+}

@@ -1,0 +1,69 @@
+// The code editor without its window: the text a run parses (lines joined by CR LF), the
+// caret and its position display, the caret commands, indentation, the undo ring, the
+// script file, the caption and the help bar. The window shows this state and forwards
+// its events here, so every rule can be tested without a widget.
+#pragma once
+
+#include "editor/CaretCommands.h"
+#include "editor/UndoRing.h"
+
+#include <string>
+
+class CodeEditorModel {
+public:
+    // The text; caret positions count CR LF as two characters.
+    const std::string& text() const { return text_; }
+    int caret() const { return caret_; }
+    void setCaret(int position) { caret_ = position; }  // the text box's selection start
+    // The text box changed the text itself (typing, paste), leaving its caret at caret.
+    void textEdited(const std::string& edited, int caret);
+
+    int curLine() const { return curLine_; }
+    int curCol() const { return curCol_; }
+    const std::string& cursorPosText() const { return cursorPosText_; }  // "L:12, C:5"
+    void UpdateCursorPos();
+    // Caret to line row, column col; the requested numbers are shown even where the caret stopped short.
+    void SetCursorPos(int row, int col, bool allowwrap);
+
+    void caretCommand(CaretCommand command);
+    void DeleteMnu_Click();
+    void indentCaretLine();  // Tab: the caret's line re-indented, the caret before its first non-space
+    void AutoIndentAll();
+    void AutoIndentButton_Click();  // undoable in one step
+
+    void SaveUndoState();
+    void UndoEdit();
+    bool undoButtonEnabled() const { return undoButtonEnabled_; }
+
+    // filename is a path text such as "games\00000001\code.txt". A failed load keeps the text
+    // and still remembers filename, so what is typed afterwards can be saved there.
+    bool LoadFile(const std::string& filename);
+    // Atomic; on failure says so, and the old file, Unsaved and the "*" stay.
+    bool saveFile();
+    bool Unsaved = false;
+    const std::string& caption() const { return caption_; }
+
+    void ShowLineHelp();
+    const std::string& helpText() const { return helpText_; }
+
+private:
+    void DisplayCursorPos(int line, int col);
+    // The whole text assigned anew: the caret goes to the start, as a text box's does.
+    void replaceText(std::string newText);
+    void markUnsaved();
+    std::string fileName() const;
+
+    std::string text_;
+    int caret_ = 0;
+    int curLine_ = 0;
+    int curCol_ = 0;
+    std::string cursorPosText_ = "L: C:";
+    std::string currentFile;
+    UndoRing undoRing;
+    bool undoButtonEnabled_ = true;
+    std::string caption_ = "Code Editor";
+    std::string helpText_ = "Welcome to the Quazel Code Editor!";
+};
+
+// The path text of the current game's script, "games\" + its folder + "code.txt".
+std::string currentGameScript();

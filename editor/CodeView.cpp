@@ -1,0 +1,97 @@
+#include "editor/CodeView.h"
+
+#include "editor/ViewText.h"
+
+#include <QAction>
+#include <QFont>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
+{
+    QFont face(QStringLiteral("Courier New"));
+    face.setStyleHint(QFont::TypeWriter);
+    face.setFixedPitch(true);
+    face.setPointSizeF(11.25);
+    setFont(face);
+    setLineWrapMode(NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(false);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { events_.CodeView_Change(); });
+}
+
+// The box claims the keys of its own bindings (Ctrl+A selects all, Ctrl+K cuts to the line's
+// end, Ctrl+Z undoes) before shortcuts see them; the window's menu shortcuts must win.
+bool CodeView::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && isWindowShortcut(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+bool CodeView::isWindowShortcut(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    const QList<QAction*> actions = window()->findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(),
+                       [&pressed](const QAction* action) { return action->shortcut() == pressed; });
+}
+
+void CodeView::keyPressEvent(QKeyEvent* e)
+{
+    if (events_.CodeView_KeyDown(*e))
+        return;
+    const QString typed = e->text();
+    if (!typed.isEmpty() && !events_.CodeView_KeyPress(typed.front()))
+        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        textCursor().insertText(QStringLiteral("\n"));  // never Qt's line separator of Shift+Enter
+        return;
+    }
+    const QString allowed = ViewText::acceptable(typed);
+    if (allowed != typed) {
+        textCursor().insertText(allowed);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void CodeView::keyReleaseEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    if (!e->isAutoRepeat())
+        events_.CodeView_KeyUp();
+}
+
+void CodeView::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    events_.CodeView_MouseUp();
+}
+
+void CodeView::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    events_.CodeView_GotFocus();
+}
+
+void CodeView::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText())
+        textCursor().insertText(ViewText::acceptable(source->text()));
+}
+
+void CodeView::inputMethodEvent(QInputMethodEvent* e)
+{
+    QInputMethodEvent accepted(e->preeditString(), e->attributes());
+    accepted.setCommitString(ViewText::acceptable(e->commitString()), e->replacementStart(),
+                             e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&accepted);
+}

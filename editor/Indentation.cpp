@@ -1,0 +1,107 @@
+#include "editor/Indentation.h"
+
+#include "editor/TextPositions.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int leadingSpaces(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(' ');
+    return static_cast<int>(first == std::string_view::npos ? line.size() : first);
+}
+
+std::string_view trimmed(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+// The line rebuilt at the level the level line gives it; levelLine is nullptr when no
+// non-empty line lies above.
+std::string reindented(const std::string_view* levelLine, std::string_view line)
+{
+    int level = 0;
+    if (levelLine) {
+        level = leadingSpaces(*levelLine) / 2;
+        const std::string_view code = trimmed(levelLine->substr(0, levelLine->find(';')));
+        if (!code.empty() && code.back() == '{')
+            ++level;
+    }
+    const std::string_view text = trimmed(line);
+    if (!text.empty() && text.front() == '}' && --level < 0) {
+        dialogs().beep();
+        level = 0;
+    }
+    return std::string(std::size_t(2 * level), ' ') + std::string(text);
+}
+
+std::vector<std::string_view> splitAtCrLf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t pair = text.find("\r\n"); pair != std::string_view::npos; pair = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, pair - start));
+        start = pair + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+void IndentLine(std::string& text, int pos, int& newPos)
+{
+    newPos = pos;
+    if (pos <= 0 || pos >= static_cast<int>(text.size()))
+        return;
+    const int start = EditorText::lineStartAt(text, pos);
+    const int end = EditorText::lineEndAt(text, pos);
+    const std::string_view all = text;
+    std::string_view above;
+    bool found = false;
+    for (int aboveEnd = start - 2; aboveEnd >= 0 && !found;) {  // before the CR LF ending the line above
+        const int aboveStart = EditorText::lineStartAt(text, aboveEnd);
+        above = all.substr(std::size_t(aboveStart), std::size_t(aboveEnd - aboveStart));
+        found = !above.empty();
+        aboveEnd = aboveStart - 2;
+    }
+    const std::string line = reindented(found ? &above : nullptr, all.substr(std::size_t(start), std::size_t(end - start)));
+    text.replace(std::size_t(start), std::size_t(end - start), line);
+    newPos = start + leadingSpaces(line);
+}
+
+void StripControlChars(std::string& text)
+{
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    std::erase_if(text, [](char c) { return c == '\0' || c == '\b' || c == '\x1b'; });
+}
+
+void AutoIndentAll(std::string& text)
+{
+    StripControlChars(text);
+    const std::vector<std::string_view> lines = splitAtCrLf(text);
+    std::string result(lines.front());
+    std::string levelLine(lines.front());  // the last non-empty line done so far
+    bool haveLevelLine = !levelLine.empty();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        result += "\r\n";
+        const bool emptyLastLine = i + 1 == lines.size() && lines[i].empty();
+        if (emptyLastLine)
+            break;
+        const std::string_view level = levelLine;
+        const std::string line = reindented(haveLevelLine ? &level : nullptr, lines[i]);
+        result += line;
+        if (!line.empty()) {
+            levelLine = line;
+            haveLevelLine = true;
+        }
+    }
+    text = std::move(result);
+}

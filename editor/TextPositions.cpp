@@ -1,0 +1,93 @@
+#include "editor/TextPositions.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace EditorText {
+
+namespace {
+
+int length(const std::string& text)
+{
+    return static_cast<int>(text.size());
+}
+
+// Start of line row; a row past the end stays at the start of the last line reached.
+int rowStart(const std::string& text, int row)
+{
+    int p = 0;
+    for (int k = 2; k <= row && p < length(text); ++k) {
+        const std::size_t pair = text.find("\r\n", std::size_t(p));
+        if (pair == std::string::npos)
+            break;
+        p = static_cast<int>(pair) + 2;
+    }
+    return p;
+}
+
+int absoluteColumn(const std::string& text, int p, int col)
+{
+    for (int step = 1; step < col && p < length(text) && text[p] != '\r'; ++step)
+        ++p;
+    return p;
+}
+
+int wrappedColumn(const std::string& text, int p, int col)
+{
+    const int n = length(text);
+    if (col >= 1) {
+        for (int step = 1; step < col && p < n; ++step)
+            p = text[p] == '\r' ? std::min(p + 2, n) : p + 1;
+        return p;
+    }
+    // -col steps back; the count is widened so the lowest column cannot overflow it
+    for (std::int64_t steps = -std::int64_t(col); steps > 0 && p >= 2; --steps)
+        p -= text[p - 1] == '\n' ? 2 : 1;
+    return p;
+}
+
+}  // namespace
+
+LineColumn lineColumnAt(const std::string& text, int caret)
+{
+    LineColumn at;
+    int lineStart = 0;
+    for (int i = 0; i < caret && i < length(text); ++i) {
+        if (text[i] == '\n') {
+            ++at.line;
+            lineStart = i + 1;
+        }
+    }
+    at.column = 1 + caret - lineStart;
+    return at;
+}
+
+int caretFor(const std::string& text, int row, int col, bool allowwrap)
+{
+    const int p = rowStart(text, row);
+    return allowwrap ? wrappedColumn(text, p, col) : absoluteColumn(text, p, col);
+}
+
+int lineStartAt(const std::string& text, int caret)
+{
+    if (caret <= 0)
+        return 0;
+    const std::size_t lineFeed = text.rfind('\n', std::size_t(caret - 1));
+    return lineFeed == std::string::npos ? 0 : static_cast<int>(lineFeed) + 1;
+}
+
+int lineEndAt(const std::string& text, int caret)
+{
+    const std::size_t cr = text.find('\r', std::size_t(lineStartAt(text, caret)));
+    return cr == std::string::npos ? length(text) : static_cast<int>(cr);
+}
+
+int lineCount(const std::string& text)
+{
+    int lines = 1;
+    for (std::size_t pair = text.find("\r\n"); pair != std::string::npos; pair = text.find("\r\n", pair + 2))
+        ++lines;
+    return lines;
+}
+
+}  // namespace EditorText

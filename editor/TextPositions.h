@@ -1,0 +1,28 @@
+// Caret positions in the editor's text: lines joined by CR LF, a position counts the
+// characters before the caret (CR LF as two), lines and columns from 1.
+#pragma once
+
+#include <string>
+
+namespace EditorText {
+
+struct LineColumn {
+    int line = 1;
+    int column = 1;
+};
+
+// The caret's line and column, counting line feeds before it.
+LineColumn lineColumnAt(const std::string& text, int caret);
+
+// The caret position for a requested line and column: rows outside the text clamp to the
+// first or last line; without wrap a column stops at the line's end, with wrap it runs on
+// over the following lines (a line break counting as one column) or back for columns below 1.
+int caretFor(const std::string& text, int row, int col, bool allowwrap);
+
+// Where the caret's line starts, and where it ends: before its CR, or at the end of the text.
+int lineStartAt(const std::string& text, int caret);
+int lineEndAt(const std::string& text, int caret);
+
+int lineCount(const std::string& text);
+
+}  // namespace EditorText

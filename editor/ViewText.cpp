@@ -1,0 +1,46 @@
+#include "editor/ViewText.h"
+
+#include "platform/Cp1252.h"
+
+namespace ViewText {
+
+std::string toModel(const QString& shown)
+{
+    std::string text = Cp1252::fromUnicode(shown);
+    std::string withPairs;
+    withPairs.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            withPairs += '\r';
+        withPairs += c;
+    }
+    return withPairs;
+}
+
+QString fromModel(const std::string& text)
+{
+    QString shown = Cp1252::toUnicode(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+int modelPosition(const QString& shown, int shownPosition)
+{
+    return static_cast<int>(toModel(shown.left(shownPosition)).size());
+}
+
+int shownPosition(const std::string& text, int modelPosition)
+{
+    const std::string before = text.substr(0, std::size_t(modelPosition));
+    int position = static_cast<int>(fromModel(before).size());
+    if (!before.empty() && before.back() == '\r' && text.compare(before.size(), 1, "\n") == 0)
+        --position;  // between CR and LF: before the line break
+    return position;
+}
+
+QString acceptable(const QString& typed)
+{
+    return Cp1252::toUnicode(Cp1252::fromUnicode(typed));
+}
+
+}  // namespace ViewText

@@ -1,0 +1,172 @@
+// The game library on disk. Listings are sorted because the file system lists in no fixed
+// order; a failure is told to the user here, and the caller only stops.
+#include "shell/GameLibrary.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/GamePath.h"
+#include "platform/Picture.h"
+#include "platform/TextFile.h"
+#include "shell/QZ.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <algorithm>
+
+GameList::GameList(std::vector<GameInfo> games) : games_(std::move(games)) {}
+
+const GameInfo& GameList::operator()(int n) const
+{
+    static const GameInfo none;
+    if (n < 1 || n > upperBound())
+        return none;
+    return games_[static_cast<std::size_t>(n - 1)];
+}
+
+namespace {
+
+// A path text can name the entry only when Windows-1252 holds its name and no
+// backslash splits it.
+bool addressable(const QString& name)
+{
+    return !name.contains('\\') && Cp1252::toUnicode(Cp1252::fromUnicode(name)) == name;
+}
+
+// Letter case ignored, as the user reads the names; exact order only between names
+// that differ in case alone, so the order never depends on the file system.
+QStringList sortedEntries(const QString& folder, QDir::Filters kind)
+{
+    QStringList names = QDir(folder).entryList(kind | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& name) { return !addressable(name); });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    return names;
+}
+
+bool existsOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();  // a dangling link takes the name all the same
+}
+
+// The games folder belongs to the installation, but a user may have removed it.
+bool findOrMakeGamesFolder(QString& games)
+{
+    if (GamePath::resolveGameFile("games", games) && (QFileInfo(games).isDir() || QDir().mkpath(games)))
+        return true;
+    dialogs().messageBox("I can't make the games folder, so I can't make your new game.  "
+                         "Maybe the program's folder is read-only?");
+    return false;
+}
+
+bool copyTemplateFile(const std::string& fileName, const QString& folder, const std::string& folderText)
+{
+    const std::string sourceText = "qzd\\" + fileName;
+    QString source;
+    if (!GamePath::resolve(GamePath::programDirectory(), sourceText, "qzd", source)
+        || !QFileInfo(source).isFile()) {
+        dialogs().messageBox("I can't find " + sourceText + " of the new-game template, so I can't "
+                             "make your new game.  Quazel may need to be installed again.");
+        return false;
+    }
+    if (QFile::copy(source, folder + '/' + Cp1252::toUnicode(fileName)))
+        return true;
+    dialogs().messageBox("I can't copy " + sourceText + " into " + folderText
+                         + ", so I didn't make your new game.");
+    return false;
+}
+
+std::string withoutLineBreaks(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+}  // namespace
+
+namespace QZ {
+
+void ListGames(GameList& list, std::int32_t& count)
+{
+    std::vector<GameInfo> games;
+    QString folder;
+    if (GamePath::resolveGameFile("games", folder)) {
+        for (const QString& entry : sortedEntries(folder, QDir::Dirs)) {
+            GameInfo game;
+            game.folderName = Cp1252::fromUnicode(entry) + "\\";
+            QString propPath;
+            if (GamePath::resolveGameFile("games\\" + game.folderName + "prop.qzd", propPath))
+                readGameProperties(propPath, game);
+            games.push_back(std::move(game));
+        }
+    }
+    count = static_cast<std::int32_t>(games.size());
+    if (!games.empty())
+        list = GameList(std::move(games));
+}
+
+std::string CreateNewGame()
+{
+    QString games;
+    if (!findOrMakeGamesFolder(games))
+        return {};
+    long long n = 1;
+    std::string name = newGameFolderName(n);
+    while (existsOnDisk(games + '/' + QString::fromStdString(name)))
+        name = newGameFolderName(++n);
+    const std::string folderText = "games\\" + name;
+    const QString folder = games + '/' + QString::fromStdString(name);
+    if (!QDir(games).mkdir(QString::fromStdString(name))) {
+        dialogs().messageBox("I can't make the folder " + folderText + " for your new game.  "
+                             "Maybe the games folder is read-only?");
+        return {};
+    }
+    for (const char* fileName : {"code.txt", "icon.bmp", "prop.qzd"}) {
+        if (!copyTemplateFile(fileName, folder, folderText)) {
+            QDir(folder).removeRecursively();  // no half-made game
+            return {};
+        }
+    }
+    return name;
+}
+
+bool SaveGameProperties()
+{
+    // Either box may hold a pasted line break; the file must stay two lines.
+    const std::string bytes = TextFile::joinLines(
+        {withoutLineBreaks(CurrentGame.authorName), withoutLineBreaks(CurrentGame.gameTitle)});
+    const std::string pathText = "games\\" + CurrentGame.folderName + "prop.qzd";
+    QString path;
+    if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes))
+        return true;
+    dialogs().messageBox("I can't save the title and author in " + pathText + "!");
+    return false;
+}
+
+}  // namespace QZ
+
+std::string newGameFolderName(long long n)
+{
+    const std::string digits = std::to_string(n);
+    return std::string(digits.size() < 8 ? 8 - digits.size() : 0, '0') + digits;
+}
+
+QString gameIcon(const GameInfo& game)
+{
+    QString folder;
+    if (!GamePath::resolveGameFile("games\\" + game.folderName, folder))
+        return {};
+    for (const QString& name : sortedEntries(folder, QDir::Files)) {
+        QImage picture;
+        // "icon.spr" is a sprite file, not the game's picture.
+        if (name.startsWith(QLatin1String("icon."), Qt::CaseInsensitive)
+            && Picture::load(folder + '/' + name, picture))
+            return folder + '/' + name;
+    }
+    return {};
+}

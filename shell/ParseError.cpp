@@ -1,0 +1,51 @@
+#include "shell/ParseError.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Twips.h"
+#include "runtime/QZInterpreter.h"
+#include "runtime/Seams.h"
+#include "shell/Forms.h"
+
+ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
+{
+    setObjectName("ParseError");
+    setWindowTitle("ParseError");
+    ErrorText->setObjectName("ErrorText");
+    // A text box's double-clicks reach its viewport.
+    ErrorText->viewport()->installEventFilter(this);
+    resize(twips(5205), twips(1950));
+}
+
+void ParseError::showMessage(const std::string& text)
+{
+    QString message = Cp1252::toUnicode(text);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ErrorText->setPlainText(message);
+    show();
+}
+
+void ParseError::ErrorText_DblClick()
+{
+    CodeEditorView& editor = Seams::codeEditor();
+    if (!editor.isVisible())
+        return;
+    editor.SetCursorPos(QZInterpreter::lastErrorLine, 1, false);
+    editor.activate();
+}
+
+void ParseError::resizeEvent(QResizeEvent*)
+{
+    ErrorText->setGeometry(rect());
+}
+
+void ParseError::closeEvent(QCloseEvent*)
+{
+    Forms::unload(*this);
+}
+
+bool ParseError::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ErrorText->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        ErrorText_DblClick();
+    return QWidget::eventFilter(watched, event);
+}

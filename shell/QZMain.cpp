@@ -1,0 +1,39 @@
+// Start-up in its order. NL and ColorTable are constants of QZ.h, so the steps that fill
+// them have nothing left to do here.
+#include "shell/QZMain.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "shell/Forms.h"
+#include "shell/QZ.h"
+#include "shell/Tracker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTime>
+
+namespace {
+
+// Every path is relative to the working directory, so it must be the program's own.
+bool startedFromOwnDirectory()
+{
+    return QFileInfo(QDir::current().filePath(QStringLiteral("quazel"))).isFile();
+}
+
+}  // namespace
+
+bool QZ::Main()
+{
+    Random::seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
+    if (!startedFromOwnDirectory()) {
+        dialogs().messageBox("You must run Quazel from its own directory!  If you clicked an "
+                             "icon, set the working directory for the program to the same "
+                             "directory as the quazel file.",
+                             "Quazel");
+        return false;
+    }
+    Forms::get<Tracker>().show();
+    SetLastGood("QZ.main");
+    // The launcher, QuazelMain, is shown here; until it exists the Tracker is all there is.
+    return true;
+}

@@ -1,0 +1,126 @@
+#include "shell/SpyWindow.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Twips.h"
+#include "runtime/Seams.h"
+#include "shell/Forms.h"
+
+#include <QFontDatabase>
+
+#include <charconv>
+
+namespace {
+
+template <class Control>
+Control* place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    return control;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top,
+              int width)
+{
+    QLabel* made = place<QLabel>(parent, name, left, top, width, 240);
+    made->setText(caption);
+    return made;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, int top)
+{
+    QCheckBox* made = place<QCheckBox>(parent, name, 3600, top, 3945, 240);
+    made->setText(caption);
+    return made;
+}
+
+// The design's Courier New: whatever fixed-pitch face the desktop has.
+void setFixedPitch(QWidget* control)
+{
+    control->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+// The number column of a trace line: the text up to its first blank, 0 unless it begins
+// with a digit.
+int lineNumberOf(const std::string& entry)
+{
+    const std::string column = entry.substr(0, entry.find(' '));
+    int number = 0;
+    if (std::from_chars(column.data(), column.data() + column.size(), number).ec != std::errc())
+        return 0;
+    return number;
+}
+
+}  // namespace
+
+SpyWindow::SpyWindow()
+{
+    setObjectName("SpyWindow");
+    setWindowTitle("Spy");
+    resize(twips(7545), twips(6495));
+    Label2 = label(this, "Label2", "State", 0, 240, 720);
+    ShowState = label(this, "ShowState", "", 720, 240, 2880);
+    Label3[0] = label(this, "Label3(0)", "Substate", 0, 720, 720);
+    ShowSubstate = label(this, "ShowSubstate", "", 720, 720, 2880);
+    ShowFrameDivisions = checkBox(this, "ShowFrameDivisions", "Show Frame Divisions", 240);
+    ShowEvents = checkBox(this, "ShowEvents", "Show Event Entry/Exit", 480);
+    ShowEveryLineOfCode =
+        checkBox(this, "ShowEveryLineOfCode", "Show Every Line of Code Executed", 720);
+    Frame = place<QWidget>(this, "Frame", 0, 1200, 7545, 6495 - 1200);
+    Label3[1] = label(Frame, "Label3(1)", "Variables", 0, 0, 7455);
+    Variables = place<QListWidget>(Frame, "Variables", 0, 240, 7455, 1635);
+    Label1 = label(Frame, "Label1", "History", 0, 1920, 7455);
+    Label4 = label(Frame, "Label4", "Line            Code", 30, 2160, 7425);
+    History = place<QListWidget>(Frame, "History", 0, 2400, 7455, 2760);
+    for (QWidget* control : {static_cast<QWidget*>(Variables), static_cast<QWidget*>(Label4),
+                             static_cast<QWidget*>(History)})
+        setFixedPitch(control);
+    History->setUniformItemSizes(true);
+    connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
+}
+
+void SpyWindow::addHistoryLine(const std::string& line)
+{
+    History->addItem(Cp1252::toUnicode(line));
+    if (History->count() > HistoryLines)
+        delete History->takeItem(0);
+}
+
+void SpyWindow::selectLastLine()
+{
+    History->setCurrentRow(History->count() - 1);
+    History->scrollToBottom();
+}
+
+void SpyWindow::showState(const std::string& state, const std::string& substate)
+{
+    ShowState->setText(Cp1252::toUnicode(state));
+    ShowSubstate->setText(Cp1252::toUnicode(substate));
+}
+
+void SpyWindow::setVariables(const std::vector<std::string>& lines)
+{
+    Variables->clear();
+    for (const std::string& line : lines)
+        Variables->addItem(Cp1252::toUnicode(line));
+}
+
+void SpyWindow::History_DblClick()
+{
+    CodeEditorView& editor = Seams::codeEditor();
+    const QListWidgetItem* entry = History->currentItem();
+    if (!editor.isVisible() || !entry || !entry->isSelected())
+        return;
+    const std::string text = Cp1252::fromUnicode(entry->text());
+    // Banners, event lines, "}if" and PAUSE lines have no line number.
+    if (text.starts_with("    "))
+        return;
+    editor.SetCursorPos(lineNumberOf(text), 1, false);
+    editor.activate();
+}
+
+void SpyWindow::closeEvent(QCloseEvent*)
+{
+    Forms::unload(*this);
+}

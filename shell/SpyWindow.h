@@ -1,0 +1,44 @@
+// The debugger window: the run's trace in History, the current state and substate, the
+// variables and sprites while single-stepping, and the three boxes that choose what the
+// trace records. A run fills it whether it is shown or not.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class SpyWindow : public QWidget {
+public:
+    static constexpr int HistoryLines = 500;
+
+    SpyWindow();
+
+    QLabel* Label2;
+    QLabel* ShowState;
+    std::array<QLabel*, 2> Label3;
+    QLabel* ShowSubstate;
+    QCheckBox* ShowFrameDivisions;
+    QCheckBox* ShowEvents;
+    QCheckBox* ShowEveryLineOfCode;
+    QWidget* Frame;
+    QListWidget* Variables;
+    QLabel* Label1;
+    QLabel* Label4;
+    QListWidget* History;
+
+    // Keeps the newest HistoryLines lines.
+    void addHistoryLine(const std::string& line);
+    void selectLastLine();
+    void showState(const std::string& state, const std::string& substate);
+    void setVariables(const std::vector<std::string>& lines);
+
+    void History_DblClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // closing unloads
+};

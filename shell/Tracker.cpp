@@ -1,0 +1,28 @@
+#include "shell/Tracker.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Twips.h"
+#include "shell/Forms.h"
+
+Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", this))
+{
+    setObjectName("Tracker");
+    setWindowTitle("Tracker");
+    // A tool window would not keep the program alive; this one does while it is open.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(twips(5130), twips(300));
+    move(0, 0);
+    lastgood->setObjectName("lastgood");
+    lastgood->setGeometry(rect());
+}
+
+void Tracker::setLastGood(const std::string& text)
+{
+    lastgood->setText(Cp1252::toUnicode(text));
+    lastgood->repaint();
+}
+
+void Tracker::closeEvent(QCloseEvent*)
+{
+    Forms::unload(*this);
+}

@@ -1,0 +1,86 @@
+#include "shell/WindowSeams.h"
+
+#include "platform/Cp1252.h"
+#include "runtime/GameWindow.h"
+#include "runtime/Seams.h"
+#include "shell/Forms.h"
+#include "shell/ParseError.h"
+#include "shell/SpyWindow.h"
+#include "shell/Tracker.h"
+
+namespace {
+
+class GameWindowView : public GameView {
+public:
+    void load() override { Forms::get<GameWindow>(); }
+    void unload() override { GameWindow::unloadWindow(); }
+    void show() override { Forms::get<GameWindow>().showWithKeyboard(); }
+    void setCaption(const std::string& caption) override
+    {
+        Forms::get<GameWindow>().setWindowTitle(Cp1252::toUnicode(caption));
+    }
+    // A step released after its window was closed draws on: nothing to show, nothing loaded.
+    void refreshDisplay() override
+    {
+        if (GameWindow* window = Forms::find<GameWindow>())
+            window->Display->repaint();
+    }
+    void timerChanged() override
+    {
+        if (GameWindow* window = Forms::find<GameWindow>())
+            window->timerChanged();
+    }
+};
+
+class SpyWindowSink : public TraceSink {
+public:
+    void clearHistory() override { spy().History->clear(); }
+    void addHistoryLine(const std::string& line) override { spy().addHistoryLine(line); }
+    void selectLastLine() override { spy().selectLastLine(); }
+    bool ShowFrameDivisions() const override { return spy().ShowFrameDivisions->isChecked(); }
+    bool ShowEvents() const override { return spy().ShowEvents->isChecked(); }
+    bool ShowEveryLineOfCode() const override { return spy().ShowEveryLineOfCode->isChecked(); }
+    void showState(const std::string& state, const std::string& substate) override
+    {
+        spy().showState(state, substate);
+    }
+    void setVariables(const std::vector<std::string>& lines) override { spy().setVariables(lines); }
+    void enableVariables() override { spy().Variables->setEnabled(true); }
+
+private:
+    static SpyWindow& spy() { return Forms::get<SpyWindow>(); }
+};
+
+class ParseErrorWindow : public ParseErrorView {
+public:
+    void unload() override { Forms::unload<ParseError>(); }
+    void show(const std::string& text) override { Forms::get<ParseError>().showMessage(text); }
+};
+
+class TrackerWindow : public CheckpointView {
+public:
+    void setLastGood(const std::string& text) override { Forms::get<Tracker>().setLastGood(text); }
+};
+
+GameWindowView gameWindow;
+SpyWindowSink spyWindow;
+ParseErrorWindow parseErrorWindow;
+TrackerWindow trackerWindow;
+
+}  // namespace
+
+WindowSeams::WindowSeams()
+{
+    Seams::install(&gameWindow);
+    Seams::install(&spyWindow);
+    Seams::install(&parseErrorWindow);
+    Seams::install(&trackerWindow);
+}
+
+WindowSeams::~WindowSeams()
+{
+    Seams::install(static_cast<GameView*>(nullptr));
+    Seams::install(static_cast<TraceSink*>(nullptr));
+    Seams::install(static_cast<ParseErrorView*>(nullptr));
+    Seams::install(static_cast<CheckpointView*>(nullptr));
+}

@@ -1,0 +1,352 @@
+// The game library on a program directory of its own: the listing, new games from the
+// template, the properties file and a game's icon. No real games folder is touched.
+#include "shell/GameLibrary.h"
+
+#include "fakes/RecordingDialogs.h"
+#include "platform/GamePath.h"
+#include "platform/TextFile.h"
+#include "shell/QZ.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string templateCode = "program{\r\n}program\r\n";
+const std::string templateIcon = "BM a white box with a red X";
+const std::string templateProp = "Quazel\r\nMy New Game \x80\r\n";
+
+class GameLibraryTest : public ::testing::Test {
+protected:
+    GameLibraryTest() : previousDirectory(GamePath::programDirectory()), previousGame(QZ::CurrentGame)
+    {
+        GamePath::setProgramDirectory(dir.path());
+    }
+    ~GameLibraryTest() override
+    {
+        GamePath::setProgramDirectory(previousDirectory);
+        QZ::CurrentGame = previousGame;
+    }
+
+    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
+
+    void makeFolder(const QString& relative) const { ASSERT_TRUE(QDir(dir.path()).mkpath(relative)); }
+
+    void writeFile(const QString& relative, const std::string& bytes) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
+
+    std::string fileBytes(const QString& relative) const
+    {
+        std::string bytes;
+        EXPECT_TRUE(TextFile::readAll(path(relative), bytes)) << relative.toStdString();
+        return bytes;
+    }
+
+    QStringList entries(const QString& relative) const
+    {
+        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    void writeTemplate() const
+    {
+        makeFolder("qzd");
+        writeFile("qzd/code.txt", templateCode);
+        writeFile("qzd/icon.bmp", templateIcon);
+        writeFile("qzd/prop.qzd", templateProp);
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+
+private:
+    QString previousDirectory;
+    GameInfo previousGame;
+};
+
+TEST_F(GameLibraryTest, ListsEveryFolderSortedIgnoringCaseWithItsProperties)
+{
+    // In the order the listing must give; the file system lists them in any order.
+    const struct {
+        const char* folder;
+        const char* prop;  // nullptr: no "prop.qzd"
+        std::string author;
+        std::string title;
+    } games[] = {
+        {"00000002", "Ann\r\nSpace Race\r\n", "Ann", "Space Race"},
+        {"alpha", "Bob\nLone Feeds\n", "Bob", "Lone Feeds"},
+        {"Beta", nullptr, "", ""},
+        {"gamma", "Cy\r\n", "Cy", ""},
+        {"My Game", "Di\r\nFour\r\nthird\r\nfourth\r\n", "Di", "Four"},
+        {"zeta", "", "", ""},
+    };
+    makeFolder("games");
+    for (const auto& game : games) {
+        makeFolder(QString("games/") + game.folder);
+        if (game.prop)
+            writeFile(QString("games/") + game.folder + "/prop.qzd", game.prop);
+    }
+    writeFile("games/level.map", "a map saved straight into the games folder\r\n");
+    writeFile("games/00000001", "a plain file named like a game\r\n");
+
+    GameList list;
+    std::int32_t count = -1;
+    QZ::ListGames(list, count);
+
+    ASSERT_EQ(count, int(std::size(games)));
+    ASSERT_EQ(list.upperBound(), count);
+    for (int i = 1; i <= count; ++i) {
+        const auto& expected = games[i - 1];
+        SCOPED_TRACE(expected.folder);
+        EXPECT_EQ(list(i).folderName, std::string(expected.folder) + "\\");
+        EXPECT_EQ(list(i).authorName, expected.author);
+        EXPECT_EQ(list(i).gameTitle, expected.title);
+    }
+    EXPECT_EQ(list(0).folderName, "");
+    EXPECT_EQ(list(count + 1).folderName, "");
+}
+
+TEST_F(GameLibraryTest, NoGamesGiveCountZeroAndLeaveTheListAsItWas)
+{
+    const GameList old({GameInfo{"Ann", "Old", "old\\"}, GameInfo{"Bob", "Older", "older\\"}});
+    for (const bool gamesFolderExists : {false, true}) {
+        SCOPED_TRACE(gamesFolderExists ? "empty games folder" : "no games folder");
+        if (gamesFolderExists)
+            makeFolder("games");
+        GameList list = old;
+        std::int32_t count = -1;
+        QZ::ListGames(list, count);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(list.upperBound(), 2);
+        EXPECT_EQ(list(2).folderName, "older\\");
+    }
+}
+
+TEST_F(GameLibraryTest, AShorterListingCutsTheOldList)
+{
+    makeFolder("games/only");
+    GameList list({GameInfo{"Ann", "Old", "old\\"}, GameInfo{"Bob", "Older", "older\\"}});
+    std::int32_t count = 0;
+    QZ::ListGames(list, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(list.upperBound(), 1);
+    EXPECT_EQ(list(1).folderName, "only\\");
+}
+
+TEST(NewGameFolderNameTest, HasAtLeastEightDigits)
+{
+    const struct {
+        long long n;
+        const char* name;
+    } cases[] = {
+        {1, "00000001"},
+        {42, "00000042"},
+        {99999999, "99999999"},
+        {100000000, "100000000"},
+        {1234567890, "1234567890"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newGameFolderName(c.n), c.name) << c.n;
+}
+
+TEST_F(GameLibraryTest, NewGameTakesTheSmallestFreeNumber)
+{
+    const struct {
+        const char* name;
+        std::vector<QString> folders;
+        std::vector<QString> files;
+        std::string expected;
+    } cases[] = {
+        {"empty games folder", {}, {}, "00000001"},
+        {"a gap is filled first", {"00000001", "00000003"}, {}, "00000002"},
+        {"a file takes its name", {}, {"00000001"}, "00000002"},
+        {"other names do not count", {"1", "game", "000000001"}, {"00000002.txt"}, "00000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(path("games")).removeRecursively());
+        writeTemplate();
+        makeFolder("games");
+        for (const QString& folder : c.folders)
+            makeFolder("games/" + folder);
+        for (const QString& file : c.files)
+            writeFile("games/" + file, "not a game\r\n");
+
+        EXPECT_EQ(QZ::CreateNewGame(), c.expected);
+        EXPECT_TRUE(QDir(path("games/" + QString::fromStdString(c.expected))).exists());
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(GameLibraryTest, NewGameIsACopyOfTheTemplate)
+{
+    writeTemplate();
+    makeFolder("games");
+    ASSERT_EQ(QZ::CreateNewGame(), "00000001");
+    ASSERT_EQ(QZ::CreateNewGame(), "00000002");
+    for (const QString game : {"games/00000001", "games/00000002"}) {
+        SCOPED_TRACE(game.toStdString());
+        EXPECT_EQ(entries(game), (QStringList{"code.txt", "icon.bmp", "prop.qzd"}));
+        EXPECT_EQ(fileBytes(game + "/code.txt"), templateCode);
+        EXPECT_EQ(fileBytes(game + "/icon.bmp"), templateIcon);
+        EXPECT_EQ(fileBytes(game + "/prop.qzd"), templateProp);
+    }
+    GameList list;
+    std::int32_t count = 0;
+    QZ::ListGames(list, count);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(list(2).authorName, "Quazel");
+    EXPECT_EQ(list(2).gameTitle, "My New Game \x80");
+    EXPECT_EQ(list(2).folderName, "00000002\\");
+}
+
+TEST_F(GameLibraryTest, AMissingGamesFolderIsMade)
+{
+    writeTemplate();
+    EXPECT_EQ(QZ::CreateNewGame(), "00000001");
+    EXPECT_EQ(entries("games"), QStringList{"00000001"});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(GameLibraryTest, AMissingTemplateFileMakesNoGame)
+{
+    makeFolder("games/00000001");
+    // Missing code.txt fails before any copy, the others after one or two.
+    for (const std::string missing : {"code.txt", "icon.bmp", "prop.qzd"}) {
+        SCOPED_TRACE(missing);
+        dialogs.messages.clear();
+        writeTemplate();
+        ASSERT_TRUE(QFile::remove(path(QString::fromStdString("qzd/" + missing))));
+
+        EXPECT_EQ(QZ::CreateNewGame(), "");
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<std::string>{"I can't find qzd\\" + missing
+                                           + " of the new-game template, so I can't make your new "
+                                             "game.  Quazel may need to be installed again."});
+        EXPECT_EQ(entries("games"), QStringList{"00000001"});
+    }
+}
+
+TEST_F(GameLibraryTest, AGamesFolderThatCannotBeMadeMakesNoGame)
+{
+    writeTemplate();
+    writeFile("games", "a file where the games folder should be\r\n");
+    EXPECT_EQ(QZ::CreateNewGame(), "");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+        "I can't make the games folder, so I can't make your new game.  "
+        "Maybe the program's folder is read-only?"});
+}
+
+TEST_F(GameLibraryTest, AReadOnlyGamesFolderMakesNoGame)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    writeTemplate();
+    makeFolder("games");
+    ASSERT_TRUE(QFile::setPermissions(path("games"), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(QZ::CreateNewGame(), "");
+    QFile::setPermissions(path("games"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+        "I can't make the folder games\\00000001 for your new game.  "
+        "Maybe the games folder is read-only?"});
+    EXPECT_TRUE(entries("games").isEmpty());
+}
+
+TEST_F(GameLibraryTest, SavedPropertiesAreExactlyTwoLines)
+{
+    const struct {
+        const char* name;
+        std::string author;
+        std::string title;
+        std::string file;
+    } cases[] = {
+        {"author and title", "Ann", "Space Race \xE9", "Ann\r\nSpace Race \xE9\r\n"},
+        {"empty title", "Ann", "", "Ann\r\n\r\n"},
+        {"both empty", "", "", "\r\n\r\n"},
+        {"line breaks left out", "An\r\nn", "Space\nRace\r", "Ann\r\nSpaceRace\r\n"},
+    };
+    makeFolder("games/Race");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("games/Race/prop.qzd", "Old\r\nTitle\r\nthird\r\nfourth\r\n");
+        QZ::CurrentGame = GameInfo{c.author, c.title, "Race\\"};
+        EXPECT_TRUE(QZ::SaveGameProperties());
+        EXPECT_EQ(fileBytes("games/Race/prop.qzd"), c.file);
+        EXPECT_EQ(QZ::CurrentGame.authorName, c.author);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(GameLibraryTest, PropertiesOfAMissingGameAreNotSaved)
+{
+    makeFolder("games");
+    QZ::CurrentGame = GameInfo{"Ann", "Race", "gone\\"};
+    EXPECT_FALSE(QZ::SaveGameProperties());
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"I can't save the title and author in games\\gone\\prop.qzd!"});
+    EXPECT_TRUE(entries("games").isEmpty());
+}
+
+std::string encoded(const char* format)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+TEST_F(GameLibraryTest, TheIconIsTheFirstIconFileThatIsAPicture)
+{
+    const std::string bmp = encoded("BMP");
+    const std::string jpeg = encoded("JPEG");
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, std::string>> files;
+        QString icon;  // empty: none
+    } cases[] = {
+        {"the template's icon", {{"icon.bmp", bmp}}, "icon.bmp"},
+        {"a sprite file is no icon", {{"icon.spr", "Simple, 16, 16, 1\r\n"}, {"icon.zzz", jpeg}},
+         "icon.zzz"},
+        {"letter case ignored in the order", {{"ICON.GIF", jpeg}, {"icon.bmp", bmp}}, "icon.bmp"},
+        {"capitals match", {{"ICON.JPG", jpeg}}, "ICON.JPG"},
+        {"content decides, not the name", {{"icon.bmp", jpeg}}, "icon.bmp"},
+        {"a damaged picture is skipped", {{"icon.bmp", bmp.substr(0, 20)}, {"icon.jpg", jpeg}},
+         "icon.jpg"},
+        {"no picture", {{"icon.txt", "icon\r\n"}}, ""},
+        {"names that only look alike", {{"icons.bmp", bmp}, {"myicon.bmp", bmp}, {"icon", bmp}}, ""},
+        {"no files", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(path("games")).removeRecursively());
+        makeFolder("games/game");
+        for (const auto& [name, bytes] : c.files)
+            writeFile("games/game/" + name, bytes);
+        const QString expected = c.icon.isEmpty() ? QString() : path("games/game/" + c.icon);
+        EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), expected);
+    }
+}
+
+TEST_F(GameLibraryTest, AFolderNamedLikeAnIconIsNoIcon)
+{
+    makeFolder("games/game/icon.bmp");
+    EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), QString());
+}
+
+}  // namespace
