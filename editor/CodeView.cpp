@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <algorithm>
+
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
     QFont face(QStringLiteral("Courier New"));
@@ -51,16 +53,12 @@ void CodeView::keyPressEvent(QKeyEvent* e)
     const QString typed = e->text();
     if (!typed.isEmpty() && !events_.CodeView_KeyPress(typed.front()))
         return;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        textCursor().insertText(QStringLiteral("\n"));  // never Qt's line separator of Shift+Enter
-        return;
-    }
-    const QString allowed = ViewText::acceptable(typed);
-    if (allowed != typed) {
-        textCursor().insertText(allowed);
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        insertAccepted(QStringLiteral("\n"));  // never the line separator Qt gives Shift+Enter
+    else if (ViewText::acceptable(typed) != typed)
+        insertAccepted(typed);
+    else
+        QPlainTextEdit::keyPressEvent(e);
 }
 
 void CodeView::keyReleaseEvent(QKeyEvent* e)
@@ -85,7 +83,13 @@ void CodeView::focusInEvent(QFocusEvent* e)
 void CodeView::insertFromMimeData(const QMimeData* source)
 {
     if (source->hasText())
-        textCursor().insertText(ViewText::acceptable(source->text()));
+        insertAccepted(source->text());
+}
+
+void CodeView::insertAccepted(const QString& text)
+{
+    insertPlainText(ViewText::acceptable(text));
+    ensureCursorVisible();
 }
 
 void CodeView::inputMethodEvent(QInputMethodEvent* e)

@@ -35,6 +35,7 @@ protected:
 
 private:
     bool isWindowShortcut(const QKeyEvent& key) const;
+    void insertAccepted(const QString& text);  // as Windows-1252 can hold it
 
     CodeViewEvents& events_;
 };

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "shell/Forms.h"
 #include "shell/QZ.h"
+#include "shell/QuazelMain.h"
 #include "shell/Tracker.h"
 
 #include <QDir>
@@ -34,6 +35,6 @@ bool QZ::Main()
     }
     Forms::get<Tracker>().show();
     SetLastGood("QZ.main");
-    // The launcher, QuazelMain, is shown here; until it exists the Tracker is all there is.
+    Forms::get<QuazelMain>().show();
     return true;
 }

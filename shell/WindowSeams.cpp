@@ -1,5 +1,6 @@
 #include "shell/WindowSeams.h"
 
+#include "editor/CodeEditorSeam.h"
 #include "platform/Cp1252.h"
 #include "runtime/GameWindow.h"
 #include "runtime/Seams.h"
@@ -66,6 +67,7 @@ GameWindowView gameWindow;
 SpyWindowSink spyWindow;
 ParseErrorWindow parseErrorWindow;
 TrackerWindow trackerWindow;
+CodeEditorSeam codeEditor;
 
 }  // namespace
 
@@ -75,6 +77,7 @@ WindowSeams::WindowSeams()
     Seams::install(&spyWindow);
     Seams::install(&parseErrorWindow);
     Seams::install(&trackerWindow);
+    Seams::install(&codeEditor);
 }
 
 WindowSeams::~WindowSeams()
@@ -83,4 +86,5 @@ WindowSeams::~WindowSeams()
     Seams::install(static_cast<TraceSink*>(nullptr));
     Seams::install(static_cast<ParseErrorView*>(nullptr));
     Seams::install(static_cast<CheckpointView*>(nullptr));
+    Seams::install(static_cast<CodeEditorView*>(nullptr));
 }

@@ -1,6 +1,6 @@
 // Puts the real windows behind the run's seams for as long as it lives: the game window,
-// the spy and parse-error windows and the Tracker. Each call reaches its window through
-// the registry, so a window is loaded by the first call that needs it.
+// the spy and parse-error windows, the Tracker and the code editor. Each call reaches its
+// window through the registry, so a window is loaded by the first call that needs it.
 #pragma once
 
 class WindowSeams {

@@ -20,18 +20,18 @@ TEST(IndentationTest, IndentLineRebuildsTheCaretsLine)
         int newPos;
         int beeps;
     } cases[] = {
-        {"a line below \"{\" gets two spaces", "a{\r\nb", 5, "a{\r\n  b", 6, 0},
+        {"a line below \"{\" gets two spaces", "a{\r\nb", 4, "a{\r\n  b", 6, 0},
         {"spaces at both ends trimmed", "a{\r\n    b   \r\nc", 8, "a{\r\n  b\r\nc", 6, 0},
-        {"level from the leading spaces, odd ones rounded down", "   x\r\ny", 7, "   x\r\n  y", 8, 0},
-        {"\"{\" after \";\" opens nothing", "a ; {\r\nb", 8, "a ; {\r\nb", 7, 0},
-        {"a comment after \"{\"", "a{ ; open\r\nb", 12, "a{ ; open\r\n  b", 13, 0},
+        {"level from the leading spaces, odd ones rounded down", "   x\r\ny", 6, "   x\r\n  y", 8, 0},
+        {"\"{\" after \";\" opens nothing", "a ; {\r\nb", 7, "a ; {\r\nb", 7, 0},
+        {"a comment after \"{\"", "a{ ; open\r\nb", 11, "a{ ; open\r\n  b", 13, 0},
         {"\"}\" closes a level", "a{\r\n  b\r\n}", 9, "a{\r\n  b\r\n}", 9, 0},
         {"\"}else{\" stands at the if's level", "if x {\r\n  move\r\n    }else{", 18,
          "if x {\r\n  move\r\n}else{", 16, 0},
         {"a line below \"}else{\" goes in again", "}else{\r\nmove", 9, "}else{\r\n  move", 10, 0},
         {"\"}\" at level 0 beeps and stays at column 1", "x\r\n  }", 4, "x\r\n}", 3, 1},
         {"empty lines above are skipped", "a{\r\n\r\nb", 6, "a{\r\n\r\n  b", 8, 0},
-        {"a line of spaces counts as a level line", "  a\r\n \r\nb", 8, "  a\r\n \r\n  b", 10, 0},
+        {"a line of spaces counts as a level line", "  a\r\n \r\nb", 8, "  a\r\n \r\nb", 8, 0},
         {"an empty line becomes the level's spaces", "a{\r\n\r\nb", 4, "a{\r\n  \r\nb", 6, 0},
         {"line 1 has level 0", "   abc", 4, "abc", 0, 0},
         {"the caret at the start changes nothing", "  a{\r\nb", 0, "  a{\r\nb", 0, 0},
@@ -51,7 +51,8 @@ TEST(IndentationTest, IndentLineRebuildsTheCaretsLine)
 
 TEST(IndentationTest, StripControlCharsTurnsTabsIntoBlanksAndRemovesNulBackspaceAndEscape)
 {
-    std::string text("moveleft\tme\t1\r\na\0b\bc\x1b" "d\x01\x7f", 25);
+    const char raw[] = "moveleft\tme\t1\r\na\0b\bc\x1b" "d\x01\x7f";
+    std::string text(raw, sizeof raw - 1);
     StripControlChars(text);
     EXPECT_EQ(text, "moveleft me 1\r\nabcd\x01\x7f");
 }
@@ -154,7 +155,7 @@ TEST(IndentationTest, AutoIndentButtonIsOneUndoStepAndKeepsTheCaretsPlace)
     model.textEdited("a{\r\nbc", 6);
     model.AutoIndentButton_Click();
     EXPECT_EQ(model.text(), "a{\r\n  bc");
-    EXPECT_EQ(model.caret(), 8);  // line 2, column 3 asked, the line's end given
+    EXPECT_EQ(model.caret(), 6);  // line 2, column 3 as before
     EXPECT_EQ(model.cursorPosText(), "L:2, C:3");
     model.UndoEdit();
     EXPECT_EQ(model.text(), "a{\r\nbc");

@@ -15,7 +15,7 @@ struct QzrunResult {
 // The line qzrun prints after every usage error.
 inline const std::string qzrunUsage =
     "usage: qzrun [--steps N] [--seed S] [--frames] [--events] [--lines] "
-    "[--key STEP:down|up:CODE] GAME_FOLDER\n";
+    "[--key STEP:down|up:CODE] [--show-map] [--png FILE] GAME_FOLDER\n";
 
 inline QzrunResult runQzrun(const QStringList& arguments)
 {

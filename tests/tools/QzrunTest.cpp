@@ -7,9 +7,9 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
+#include "tools/QzrunProcess.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct QzrunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-QzrunResult runQzrun(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QUAZEL_QZRUN, arguments);
-    QzrunResult result;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
-    return result;
-}
 
 QString gameFolder(const QString& name)
 {
@@ -143,13 +124,13 @@ TEST(QzrunTest, BadArgumentsAreUsageErrors)
         QStringList arguments;
         std::string err;
     } cases[] = {
-        {"no arguments", {}, "qzrun: no game folder given\nusage: qzrun GAME_FOLDER\n"},
-        {"an option of later issues", {"--steps", "3", gameFolder("parse-ok")},
-         "qzrun: unknown option --steps\nusage: qzrun GAME_FOLDER\n"},
+        {"no arguments", {}, "qzrun: no game folder given\n" + qzrunUsage},
+        {"an unknown option", {"--speed", "3", gameFolder("parse-ok")},
+         "qzrun: unknown option --speed\n" + qzrunUsage},
         {"an unknown option after the folder", {gameFolder("parse-ok"), "-x"},
-         "qzrun: unknown option -x\nusage: qzrun GAME_FOLDER\n"},
+         "qzrun: unknown option -x\n" + qzrunUsage},
         {"two folders", {gameFolder("parse-ok"), gameFolder("parse-ok")},
-         "qzrun: more than one game folder given\nusage: qzrun GAME_FOLDER\n"},
+         "qzrun: more than one game folder given\n" + qzrunUsage},
         {"a missing folder", {missingFolder},
          "qzrun: game folder " + missingFolder.toStdString() + " not found\n"},
         {"a folder without code.txt", {emptyFolder.path()},

@@ -1,5 +1,6 @@
 // qzrun with steps: the game runs as Play starts it, one tick of the game timer per step,
-// with the key events before their steps and Step pressed whenever the run waits.
+// with the key events before their steps and Step pressed whenever the run waits; the
+// display may be kept as a picture at the end.
 #pragma once
 
 #include "platform/Cp1252.h"
@@ -8,6 +9,7 @@
 #include "runtime/QZInterpreter.h"
 #include "shell/GameInfo.h"
 #include "shell/QZ.h"
+#include "tools/qzrun/DisplayPng.h"
 #include "tools/qzrun/Output.h"
 #include "tools/qzrun/RunCapture.h"
 
@@ -28,7 +30,9 @@ struct KeyEvent {
 struct RunPlan {
     int steps = 0;
     TraceOptions trace;
+    bool showMap = false;  // the workbench's Show Map option
     std::vector<KeyEvent> keys;
+    QString pngFile;  // empty: no picture
 };
 
 // The folder above the game's "games" folder becomes the program directory, the game
@@ -74,19 +78,9 @@ inline void printVariablesAndSprites()
         printLine(line);
 }
 
-// Needs a QCoreApplication: the single-step wait is a nested event loop.
-inline int runGame(const std::string& code, const RunPlan& plan)
+// Steps until the last or until the run stops; the result says how the game ended.
+inline int playSteps(const RunCapture& capture, const RunPlan& plan)
 {
-    RunCapture capture(plan.trace);
-    QTimer stepPresser;  // fires only inside the wait, the one place that processes events
-    stepPresser.setInterval(0);
-    QObject::connect(&stepPresser, &QTimer::timeout, [] {
-        if (QZInterpreter::waitingForStep())
-            QZInterpreter::StepInterpreter();
-    });
-    stepPresser.start();
-
-    QZInterpreter::RunProgram(code, 1);
     if (!capture.parseErrors().empty()) {
         printLine("parse error");
         printLines(capture.parseErrors().front());
@@ -103,4 +97,24 @@ inline int runGame(const std::string& code, const RunPlan& plan)
     }
     printVariablesAndSprites();
     return capture.messages().empty() ? ExitOk : ExitGameError;
+}
+
+// Needs a QCoreApplication: the single-step wait is a nested event loop.
+inline int runGame(const std::string& code, const RunPlan& plan)
+{
+    RunCapture capture(plan.trace, plan.showMap);
+    QTimer stepPresser;  // fires only inside the wait, the one place that processes events
+    stepPresser.setInterval(0);
+    QObject::connect(&stepPresser, &QTimer::timeout, [] {
+        if (QZInterpreter::waitingForStep())
+            QZInterpreter::StepInterpreter();
+    });
+    stepPresser.start();
+
+    QZInterpreter::RunProgram(code, 1);
+    const int ending = playSteps(capture, plan);
+    // An error stop leaves the display as the last frame drew it.
+    if (!plan.pngFile.isEmpty() && !writeDisplayPng(plan.pngFile))
+        return ExitUsage;
+    return ending;
 }

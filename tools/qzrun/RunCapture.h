@@ -1,5 +1,6 @@
 // The windows a headless run talks to: the spy window prints every trace line at once
-// (no 500-line cap), the parse-error window and the message boxes keep their texts.
+// (no 500-line cap), the parse-error window and the message boxes keep their texts, the
+// workbench runs at top speed with its Show Map option as asked.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -35,7 +36,12 @@ public:
 
 class FastestWorkbench : public Workbench {
 public:
+    explicit FastestWorkbench(bool showMap) : showMap_(showMap) {}
     int FramesPerMinute() const override { return 1800; }  // the speed slider's top
+    bool OptionShowMap() const override { return showMap_; }
+
+private:
+    bool showMap_;
 };
 
 class RecordingMessageBoxes : public Dialogs {
@@ -48,7 +54,8 @@ public:
 // Installs the fakes for as long as it lives.
 class RunCapture {
 public:
-    explicit RunCapture(TraceOptions options) : trace_(options), previousDialogs_(&dialogs())
+    RunCapture(TraceOptions trace, bool showMap)
+        : trace_(trace), workbench_(showMap), previousDialogs_(&dialogs())
     {
         Seams::install(&trace_);
         Seams::install(&parseErrors_);

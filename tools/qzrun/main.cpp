@@ -1,6 +1,7 @@
 // qzrun: the headless runner for developers, benchmarks, fuzzers and acceptance checks. It
 // reads a game folder's script as the editor loads it and parses it as Play does, or, given
-// steps, plays it as Play does and prints the trace and the variables and sprites.
+// steps, plays it as Play does and prints the trace and the variables and sprites, and may
+// write the last frame as a PNG picture.
 #include "editor/ScriptText.h"
 #include "platform/Random.h"
 #include "tools/qzrun/GameRun.h"
@@ -65,6 +66,18 @@ bool applyTraceOption(RunSettings& settings, std::string_view)
     return true;
 }
 
+bool applyShowMap(RunSettings& settings, std::string_view)
+{
+    settings.plan.showMap = true;
+    return true;
+}
+
+bool applyPng(RunSettings& settings, std::string_view value)
+{
+    settings.plan.pngFile = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+    return !value.empty();
+}
+
 // STEP:down:CODE or STEP:up:CODE, STEP from 1.
 bool applyKey(RunSettings& settings, std::string_view value)
 {
@@ -84,13 +97,15 @@ bool applyKey(RunSettings& settings, std::string_view value)
     return true;
 }
 
-constexpr std::array<Option, 6> options{{
+constexpr std::array<Option, 8> options{{
     {"--steps", "N", applySteps},
     {"--seed", "S", applySeed},
     {"--frames", "", applyTraceOption<&TraceOptions::frames>},
     {"--events", "", applyTraceOption<&TraceOptions::events>},
     {"--lines", "", applyTraceOption<&TraceOptions::lines>},
     {"--key", "STEP:down|up:CODE", applyKey},
+    {"--show-map", "", applyShowMap},
+    {"--png", "FILE", applyPng},
 }};
 
 std::string usageLine()
@@ -151,6 +166,10 @@ bool readArguments(int argc, char* argv[], RunSettings& settings, std::string& p
     }
     if (settings.gameFolder.isEmpty()) {
         problem = "no game folder given";
+        return false;
+    }
+    if (!settings.plan.pngFile.isEmpty() && settings.plan.steps == 0) {
+        problem = "--png needs --steps";  // a parse alone draws no frame
         return false;
     }
     return true;

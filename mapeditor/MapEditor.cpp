@@ -1,0 +1,19 @@
+#include "mapeditor/MapEditor.h"
+
+#include "platform/Twips.h"
+#include "shell/Forms.h"
+
+#include <QScreen>
+
+MapEditor::MapEditor()
+{
+    setObjectName("MapEditor");
+    setWindowTitle("Map Editor");
+    resize(twips(7680), twips(5655));
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void MapEditor::closeEvent(QCloseEvent*)
+{
+    Forms::unload(*this);
+}

@@ -1,0 +1,11 @@
+// One game's tile as the launcher draws it on its tray and in its action panel: title,
+// icon and author, each text with a black shadow one pixel down and right.
+#pragma once
+
+#include "shell/GameInfo.h"
+
+#include <QImage>
+
+// Draws the tile with its top-left corner at (x, y). A game without a loadable icon
+// gets a tile without the picture.
+void drawGameTile(QImage& surface, const GameInfo& game, int x, int y);

@@ -1,0 +1,110 @@
+// A run that ends in an error, in the real windows: the parse-error window with its
+// double-click, the run-time error's message box, and the error stop at the line.
+#include "editor/ScriptText.h"
+#include "fakes/WindowRun.h"
+
+#include <QFile>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString gameFile(const char* game, const char* file)
+{
+    return QStringLiteral(QUAZEL_TEST_GAMES "/parse-errors/%1/%2").arg(game, file);
+}
+
+// expected.txt is the qzrun output: "parse error", then the text (UTF-8, LF breaks).
+QString expectedParseErrorText(const char* game)
+{
+    QFile file(gameFile(game, "expected.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(0, text.indexOf('\n') + 1);
+    text.chop(1);
+    return text;
+}
+
+std::vector<std::string> errorStopAt(int line)
+{
+    return {"show", "SetCursorPos " + std::to_string(line + 5) + " 1",
+            "SetCursorPos " + std::to_string(line - 5) + " 1",
+            "SetCursorPos " + std::to_string(line) + " 1", "activate"};
+}
+
+void doubleClick(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &click);
+}
+
+TEST(ErrorStopTest, AParseErrorOpensParseErrorWithItsTextAndStopsAtItsLine)
+{
+    struct Case {
+        const char* game;
+        int line;
+    } cases[] = {{"unknown-word", 6}, {"windows-1252", 7}};
+    for (const Case& c : cases) {
+        WindowRun run;
+        std::string code;
+        ASSERT_TRUE(loadScriptText(gameFile(c.game, "code.txt"), code));
+        run.startCode(code);
+        ASSERT_TRUE(Forms::isLoaded<ParseError>()) << c.game;
+        ParseError& window = Forms::get<ParseError>();
+        EXPECT_TRUE(window.isVisible()) << c.game;
+        EXPECT_EQ(window.windowTitle(), "ParseError");
+        EXPECT_EQ(window.ErrorText->toPlainText(), expectedParseErrorText(c.game)) << c.game;
+        EXPECT_EQ(QZInterpreter::lastErrorLine, c.line) << c.game;
+        EXPECT_EQ(run.editor.calls, errorStopAt(c.line)) << c.game;
+        EXPECT_FALSE(run.context().InterpreterRunning()) << c.game;
+        EXPECT_FALSE(Forms::isLoaded<GameWindow>()) << c.game;
+        EXPECT_TRUE(run.dialogs.messages.empty()) << c.game;
+    }
+}
+
+TEST(ErrorStopTest, DoubleClickInParseErrorGoesToTheLineOnlyWhileTheEditorIsVisible)
+{
+    WindowRun run;
+    run.start({"program{", "states{", "begin{", "initialize{", "frobnicate", "}", "}begin",
+               "}states", "}program"});
+    QWidget* text = Forms::get<ParseError>().ErrorText->viewport();
+    for (bool visible : {false, true}) {
+        run.editor.visible = visible;
+        run.editor.calls.clear();
+        doubleClick(text);
+        const std::vector<std::string> expected =
+            visible ? std::vector<std::string>{"SetCursorPos 5 1", "activate"}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(run.editor.calls, expected) << visible;
+    }
+}
+
+TEST(ErrorStopTest, TheNextRunUnloadsParseError)
+{
+    WindowRun run;
+    run.start({"frobnicate"});
+    ASSERT_TRUE(Forms::isLoaded<ParseError>());
+    run.start({"program{", "states{", "begin{", "}begin", "}states", "}program"});
+    EXPECT_FALSE(Forms::isLoaded<ParseError>());
+}
+
+TEST(ErrorStopTest, ARunTimeErrorShowsItsMessageAndEndsTheRun)
+{
+    WindowRun run;
+    run.start({"program{", "states{", "begin{", "loop{", "set counter$b counter$nothing", "}",
+               "}begin", "}states", "}program"});
+    ASSERT_TRUE(run.playUntilStopped());
+    EXPECT_EQ(run.dialogs.messages,
+              std::vector<std::string>{"I don't know the value of counter$nothing yet!  Use SET "
+                                       "to give it a value before you use it.\r\n(line 5)"});
+    EXPECT_EQ(run.dialogs.titles, std::vector<std::string>{"Quazel"});
+    EXPECT_FALSE(Forms::isLoaded<GameWindow>());
+    EXPECT_EQ(run.editor.calls, errorStopAt(5));
+    EXPECT_EQ(run.workbench.playToolTip, "Play and Test Game");
+    EXPECT_TRUE(run.workbench.enabled[Workbench::PlayButton]);
+}
+
+}  // namespace

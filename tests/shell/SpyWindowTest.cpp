@@ -1,0 +1,172 @@
+// The spy window: the trace a run writes into History, its cap, its controls and the
+// double-click that takes the editor to a traced line.
+#include "fakes/WindowRun.h"
+#include "platform/Cp1252.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> tracedScript = {
+    "program{", "states{", "begin{", "initialize{",
+    "create ball \"b\" \"ball\" 0 0 0 0 0",
+    "if 1 = 1 {", "set counter$a 1", "}",
+    "}", "loop{", "change counter$a 1", "}", "}begin", "}states",
+    "classes{", "ball{", "create{", "set text$t \"x\"", "}create", "}ball", "}classes",
+    "}program"};
+
+std::vector<std::string> historyOf(const SpyWindow& spy)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < spy.History->count(); ++i)
+        lines.push_back(Cp1252::fromUnicode(spy.History->item(i)->text()));
+    return lines;
+}
+
+// Every line the trace writes in `steps` steps, uncapped, as the recording sink keeps them.
+std::vector<std::string> recordedTrace(bool frames, bool events, bool lines, int steps)
+{
+    ScriptRun run(frames, events, lines);
+    run.start(tracedScript);
+    run.steps(steps);
+    return run.seams.trace.history;
+}
+
+std::vector<std::string> spyTrace(bool frames, bool events, bool lines, int steps)
+{
+    WindowRun run;
+    run.spy().ShowFrameDivisions->setChecked(frames);
+    run.spy().ShowEvents->setChecked(events);
+    run.spy().ShowEveryLineOfCode->setChecked(lines);
+    run.start(tracedScript);
+    for (int i = 0; i < steps; ++i)
+        QZInterpreter::GameTimer_Timer();
+    EXPECT_FALSE(run.spy().isVisible());  // a run fills it while it is hidden
+    return historyOf(run.spy());
+}
+
+void doubleClickRow(QListWidget* list, int row)
+{
+    QWidget* viewport = list->viewport();
+    const QPointF centre = QRectF(list->visualItemRect(list->item(row))).center();
+    const QPointF global = viewport->mapToGlobal(centre);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, centre, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+}
+
+TEST(SpyWindowTest, HistoryHoldsTheRunsHeaderAndTrace)
+{
+    const std::vector<std::string> history = spyTrace(false, true, true, 2);
+    ASSERT_GT(history.size(), 38u);
+    const std::string underscores(41, '_');
+    std::vector<std::string> header(31, "");
+    header.insert(header.end(), {underscores, "", "  Title:  A Title", "  Author: An Author",
+                                 underscores, "", ""});
+    EXPECT_EQ(std::vector<std::string>(history.begin(), history.begin() + 38), header);
+    const std::vector<std::string> firstLines(history.begin() + 38, history.begin() + 45);
+    EXPECT_EQ(firstLines, (std::vector<std::string>{
+                              "     New State: State=begin SubState=initialize",
+                              "0006 if 1 = 1 {",
+                              "0007   set counter$a 1",
+                              "     }if",
+                              "     ball.create{ ; tag = \"b\"",
+                              "0018   set text$t \"x\"",
+                              "     }ball.create",
+                          }));
+    EXPECT_EQ(history, recordedTrace(false, true, true, 2));
+}
+
+TEST(SpyWindowTest, TheCheckBoxesChooseWhatIsTraced)
+{
+    struct Case {
+        bool frames, events, lines;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(spyTrace(c.frames, c.events, c.lines, 3), recordedTrace(c.frames, c.events, c.lines, 3))
+            << c.frames << c.events << c.lines;
+}
+
+TEST(SpyWindowTest, HistoryKeepsTheNewest500Lines)
+{
+    const std::vector<std::string> all = recordedTrace(true, true, true, 200);
+    ASSERT_GT(all.size(), 600u);
+    const std::vector<std::string> newest(all.end() - SpyWindow::HistoryLines, all.end());
+    EXPECT_EQ(spyTrace(true, true, true, 200), newest);
+}
+
+TEST(SpyWindowTest, DoubleClickTakesTheEditorToTheTracedLine)
+{
+    struct Case {
+        const char* name;
+        std::string entry;
+        bool editorVisible;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"line 12", "0012 set counter$a 1", true, {"SetCursorPos 12 1", "activate"}},
+        {"a five-digit line", "12345     change counter$a 1", true,
+         {"SetCursorPos 12345 1", "activate"}},
+        {"a banner line", "     New State: State=begin SubState=loop", true, {}},
+        {"a frame banner at depth 1", "       |              Frame 00002               |", true, {}},
+        {"an event line", "     ball.create{ ; tag = b", true, {}},
+        {"an empty header line", "", true, {"SetCursorPos 0 1", "activate"}},
+        {"the underscore header line", std::string(41, '_'), true, {"SetCursorPos 0 1", "activate"}},
+        {"the title header line", "  Title:  A Title", true, {"SetCursorPos 0 1", "activate"}},
+        {"the editor hidden", "0012 set counter$a 1", false, {}},
+    };
+    for (const Case& c : cases) {
+        WindowRun run;
+        run.spy().show();
+        run.spy().addHistoryLine("0003 set counter$x 1");
+        run.spy().addHistoryLine(c.entry);
+        run.editor.visible = c.editorVisible;
+        doubleClickRow(run.spy().History, 1);
+        EXPECT_EQ(run.spy().History->currentRow(), 1) << c.name;
+        EXPECT_EQ(run.editor.calls, c.calls) << c.name;
+    }
+}
+
+TEST(SpyWindowTest, DoubleClickWithNothingSelectedDoesNothing)
+{
+    WindowRun run;
+    run.editor.visible = true;
+    run.spy().addHistoryLine("0012 set counter$a 1");
+    run.spy().History_DblClick();
+    EXPECT_TRUE(run.editor.calls.empty());
+}
+
+TEST(SpyWindowTest, ControlsStandWhereTheDesignPutsThem)
+{
+    struct Case {
+        const char* name;
+        QRect geometry;  // in pixels, 15 twips each; the lists and their labels within Frame
+    } cases[] = {
+        {"ShowFrameDivisions", {240, 16, 263, 16}}, {"ShowEvents", {240, 32, 263, 16}},
+        {"ShowEveryLineOfCode", {240, 48, 263, 16}}, {"Frame", {0, 80, 503, 353}},
+        {"Variables", {0, 16, 497, 109}},            {"Label4", {2, 144, 495, 16}},
+        {"History", {0, 160, 497, 184}},
+    };
+    WindowRun run;
+    SpyWindow& spy = run.spy();
+    EXPECT_EQ(spy.windowTitle(), "Spy");
+    EXPECT_EQ(spy.size(), QSize(503, 433));
+    for (const Case& c : cases) {
+        const QWidget* control = spy.findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(spy.ShowEveryLineOfCode->text(), "Show Every Line of Code Executed");
+    EXPECT_EQ(spy.Label4->text(), "Line            Code");
+    for (const QWidget* list : {spy.Variables, spy.History}) {
+        const QFontMetrics metrics(list->font());  // the columns of the trace line up
+        EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
+    }
+}
+
+}  // namespace

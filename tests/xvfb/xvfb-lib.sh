@@ -1,0 +1,78 @@
+# Shared by the tests that start real windows: a private Xvfb server for the calling
+# script, stopped with everything the script started when it exits. Needs the Debian
+# packages xvfb, x11-utils, xdotool and imagemagick; it installs nothing itself.
+
+workdir="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+
+stop_all() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$workdir"
+}
+trap stop_all EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# CTest counts exit code 77 as skipped.
+skip() {
+  echo "SKIPPED: $*" >&2
+  exit 77
+}
+
+require_tool() {
+  command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"
+}
+
+# Starts the server and points DISPLAY and Qt at it; skips when no X server can be had.
+start_xvfb() {
+  command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$workdir/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$workdir/display" ] || skip "no X server can be had: Xvfb did not start: $(cat "$workdir/xvfb.log")"
+  export DISPLAY=":$(cat "$workdir/display")"
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$workdir"
+  chmod 700 "$workdir"
+}
+
+# The first visible window whose title is exactly $1, waiting up to 20 seconds for it.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 200); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [ -n "$id" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before a window titled '$1' appeared"
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window titled '$1' appeared"
+  echo "$id"
+}
+
+# The ids of the windows on the screen, in xwininfo's form (0x200006).
+shown_windows() {
+  xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | while read -r id; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+}
+
+# Waits up to 10 seconds for the program to end; its exit code is in app_status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+  app_status=0
+  wait "$app_pid" || app_status=$?
+  app_pid=""
+}
