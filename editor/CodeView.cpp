@@ -12,7 +12,10 @@
 
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
-    QFont face(QStringLiteral("Courier New"));
+    // Metric twins of Courier New where it is not installed.
+    QFont face;
+    face.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Nimbus Mono PS"), QStringLiteral("Courier")});
     face.setStyleHint(QFont::TypeWriter);
     face.setFixedPitch(true);
     face.setPointSizeF(11.25);

@@ -42,6 +42,19 @@ std::string reindented(const std::string_view* levelLine, std::string_view line)
     return std::string(std::size_t(2 * level), ' ') + std::string(text);
 }
 
+// The nearest non-empty line above the line that starts at lineStart; false when there is none.
+bool levelLineAbove(std::string_view text, int lineStart, std::string_view& levelLine)
+{
+    for (int end = lineStart - 2; end >= 0;) {  // the CR that ends the line above
+        const int start = EditorText::lineStartAt(text, end);
+        levelLine = text.substr(std::size_t(start), std::size_t(end - start));
+        if (!levelLine.empty())
+            return true;
+        end = start - 2;
+    }
+    return false;
+}
+
 std::vector<std::string_view> splitAtCrLf(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -65,13 +78,7 @@ void IndentLine(std::string& text, int pos, int& newPos)
     const int end = EditorText::lineEndAt(text, pos);
     const std::string_view all = text;
     std::string_view above;
-    bool found = false;
-    for (int aboveEnd = start - 2; aboveEnd >= 0 && !found;) {  // before the CR LF ending the line above
-        const int aboveStart = EditorText::lineStartAt(text, aboveEnd);
-        above = all.substr(std::size_t(aboveStart), std::size_t(aboveEnd - aboveStart));
-        found = !above.empty();
-        aboveEnd = aboveStart - 2;
-    }
+    const bool found = levelLineAbove(all, start, above);
     const std::string line = reindented(found ? &above : nullptr, all.substr(std::size_t(start), std::size_t(end - start)));
     text.replace(std::size_t(start), std::size_t(end - start), line);
     newPos = start + leadingSpaces(line);

@@ -7,32 +7,32 @@ namespace EditorText {
 
 namespace {
 
-int length(const std::string& text)
+int length(std::string_view text)
 {
     return static_cast<int>(text.size());
 }
 
 // Start of line row; a row past the end stays at the start of the last line reached.
-int rowStart(const std::string& text, int row)
+int rowStart(std::string_view text, int row)
 {
     int p = 0;
     for (int k = 2; k <= row && p < length(text); ++k) {
         const std::size_t pair = text.find("\r\n", std::size_t(p));
-        if (pair == std::string::npos)
+        if (pair == std::string_view::npos)
             break;
         p = static_cast<int>(pair) + 2;
     }
     return p;
 }
 
-int absoluteColumn(const std::string& text, int p, int col)
+int absoluteColumn(std::string_view text, int p, int col)
 {
     for (int step = 1; step < col && p < length(text) && text[p] != '\r'; ++step)
         ++p;
     return p;
 }
 
-int wrappedColumn(const std::string& text, int p, int col)
+int wrappedColumn(std::string_view text, int p, int col)
 {
     const int n = length(text);
     if (col >= 1) {
@@ -48,7 +48,7 @@ int wrappedColumn(const std::string& text, int p, int col)
 
 }  // namespace
 
-LineColumn lineColumnAt(const std::string& text, int caret)
+LineColumn lineColumnAt(std::string_view text, int caret)
 {
     LineColumn at;
     int lineStart = 0;
@@ -62,30 +62,30 @@ LineColumn lineColumnAt(const std::string& text, int caret)
     return at;
 }
 
-int caretFor(const std::string& text, int row, int col, bool allowwrap)
+int caretFor(std::string_view text, int row, int col, bool allowwrap)
 {
     const int p = rowStart(text, row);
     return allowwrap ? wrappedColumn(text, p, col) : absoluteColumn(text, p, col);
 }
 
-int lineStartAt(const std::string& text, int caret)
+int lineStartAt(std::string_view text, int caret)
 {
     if (caret <= 0)
         return 0;
     const std::size_t lineFeed = text.rfind('\n', std::size_t(caret - 1));
-    return lineFeed == std::string::npos ? 0 : static_cast<int>(lineFeed) + 1;
+    return lineFeed == std::string_view::npos ? 0 : static_cast<int>(lineFeed) + 1;
 }
 
-int lineEndAt(const std::string& text, int caret)
+int lineEndAt(std::string_view text, int caret)
 {
     const std::size_t cr = text.find('\r', std::size_t(lineStartAt(text, caret)));
-    return cr == std::string::npos ? length(text) : static_cast<int>(cr);
+    return cr == std::string_view::npos ? length(text) : static_cast<int>(cr);
 }
 
-int lineCount(const std::string& text)
+int lineCount(std::string_view text)
 {
     int lines = 1;
-    for (std::size_t pair = text.find("\r\n"); pair != std::string::npos; pair = text.find("\r\n", pair + 2))
+    for (std::size_t pair = text.find("\r\n"); pair != std::string_view::npos; pair = text.find("\r\n", pair + 2))
         ++lines;
     return lines;
 }

@@ -2,7 +2,7 @@
 // characters before the caret (CR LF as two), lines and columns from 1.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace EditorText {
 
@@ -12,17 +12,17 @@ struct LineColumn {
 };
 
 // The caret's line and column, counting line feeds before it.
-LineColumn lineColumnAt(const std::string& text, int caret);
+LineColumn lineColumnAt(std::string_view text, int caret);
 
 // The caret position for a requested line and column: rows outside the text clamp to the
 // first or last line; without wrap a column stops at the line's end, with wrap it runs on
 // over the following lines (a line break counting as one column) or back for columns below 1.
-int caretFor(const std::string& text, int row, int col, bool allowwrap);
+int caretFor(std::string_view text, int row, int col, bool allowwrap);
 
 // Where the caret's line starts, and where it ends: before its CR, or at the end of the text.
-int lineStartAt(const std::string& text, int caret);
-int lineEndAt(const std::string& text, int caret);
+int lineStartAt(std::string_view text, int caret);
+int lineEndAt(std::string_view text, int caret);
 
-int lineCount(const std::string& text);
+int lineCount(std::string_view text);
 
 }  // namespace EditorText

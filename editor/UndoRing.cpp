@@ -6,8 +6,8 @@ bool UndoRing::SaveUndoState(const std::string& text)
 {
     if (text == undoText[std::size_t(undoIndex)])
         return false;
-    undoIndex = (undoIndex + 1) % slots;
-    undoCount_ = std::min(undoCount_ + 1, slots);
+    undoIndex = (undoIndex + 1) % ringSlots;
+    undoCount_ = std::min(undoCount_ + 1, ringSlots);
     undoText[std::size_t(undoIndex)] = text;
     return true;
 }
@@ -26,5 +26,5 @@ bool UndoRing::UndoEdit(const std::string& current, std::string& restored)
 void UndoRing::dropNewest()
 {
     --undoCount_;
-    undoIndex = (undoIndex + slots - 1) % slots;
+    undoIndex = (undoIndex + ringSlots - 1) % ringSlots;
 }

@@ -6,7 +6,7 @@
 
 class UndoRing {
 public:
-    static constexpr int slots = 31;
+    static constexpr int ringSlots = 31;
 
     // Stores text as the newest snapshot unless it equals the newest; true when stored.
     bool SaveUndoState(const std::string& text);
@@ -20,7 +20,7 @@ public:
 private:
     void dropNewest();
 
-    std::array<std::string, slots> undoText;
+    std::array<std::string, ringSlots> undoText;
     int undoIndex = 0;
     int undoCount_ = 0;
 };

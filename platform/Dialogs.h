@@ -1,14 +1,24 @@
-// The dialogs seam: message boxes and the beep. The windows install the real one;
-// tests install a recording fake, so no message box ever blocks a run without a person.
+// The dialogs seam: message boxes, the Yes/No/Cancel question and the beep. The windows
+// install the real one; tests install a recording fake, so no message box ever blocks a
+// run without a person.
 #pragma once
 
 #include <string>
 
 class Dialogs {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Dialogs() = default;
     // text and title are Windows-1252; CR LF in the text is a line break.
     virtual void messageBox(const std::string& text, const std::string& title = "Quazel") = 0;
+    // A message box with the buttons Yes, No and Cancel. Where no person can answer, the
+    // question is shown as a message and answered Cancel, which keeps everything as it is.
+    virtual Answer yesNoCancel(const std::string& text, const std::string& title = "Quazel")
+    {
+        messageBox(text, title);
+        return Answer::Cancel;
+    }
     virtual void beep() = 0;
 };
 

@@ -6,5 +6,6 @@
 class QtDialogs : public Dialogs {
 public:
     void messageBox(const std::string& text, const std::string& title = "Quazel") override;
+    Answer yesNoCancel(const std::string& text, const std::string& title = "Quazel") override;
     void beep() override;
 };

@@ -160,6 +160,8 @@ void QuazelMain::makeActionWindow()
     Cancel = button(ActionWindow, "Cancel", "&Cancel", QRect(272, 88, 105, 25));
     for (QPushButton* hinted : {PlayGame, Work, Pack, delete_, Cancel}) {
         hinted->setMouseTracking(true);
+        // A move over a button is its own: the panel under it would empty the hint.
+        hinted->setAttribute(Qt::WA_NoMousePropagation);
         hinted->installEventFilter(this);
     }
     connect(PlayGame, &QPushButton::clicked, this, &QuazelMain::notEnabled_Click);

@@ -73,12 +73,6 @@ public:
     }
 };
 
-// The map overlay is drawn on every frame too.
-class MapShowingWorkbench : public FastestWorkbench {
-public:
-    bool OptionShowMap() const override { return true; }
-};
-
 // The seams, the dialogs, the program directory and the current game while it lives.
 class FuzzRunScope {
 public:
@@ -114,7 +108,7 @@ public:
 
 private:
     FuzzProgramDirectory programDirectory_;
-    MapShowingWorkbench workbench_;
+    FastestWorkbench workbench_{true};  // the map overlay drawn on every frame too
     Dialogs* previousDialogs_;
     GameInfo previousGame_;
 };

@@ -1,15 +1,18 @@
-// Records message boxes and beeps; nothing waits for a person.
+// Records message boxes, questions and beeps, and answers the questions from a queue;
+// nothing waits for a person.
 #pragma once
 
 #include "platform/Dialogs.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
 class RecordingDialogs : public Dialogs {
 public:
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // every box's text, questions too, in order
     std::vector<std::string> titles;
+    std::deque<Answer> answers;  // taken one per question; Cancel once it is empty
     int beeps = 0;
 
     // Nested recorders restore the one before them.
@@ -20,6 +23,15 @@ public:
     {
         messages.push_back(text);
         titles.push_back(title);
+    }
+    Answer yesNoCancel(const std::string& text, const std::string& title) override
+    {
+        messageBox(text, title);
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
     void beep() override { ++beeps; }
 

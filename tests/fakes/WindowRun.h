@@ -60,7 +60,7 @@ struct WindowRun {
     ~WindowRun()
     {
         if (context().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;
+            QZInterpreter::stepMode = false;  // no step is suspended now: stop at once
             QZInterpreter::StopProgram();
         }
         QZInterpreter::HaltMeAgain().stop();

@@ -3,6 +3,7 @@
 #include "shell/Forms.h"
 #include "shell/QZ.h"
 #include "shell/QZMain.h"
+#include "shell/QuazelMain.h"
 #include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 
@@ -27,6 +28,8 @@ struct StartingDirectory {
     {
         QDir::setCurrent(previous);
         Forms::unload<Tracker>();
+        Forms::unload<QuazelMain>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void addFile(const QString& name)
     {

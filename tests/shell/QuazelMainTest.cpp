@@ -30,7 +30,7 @@ const QColor backgroundColour(20, 30, 90);
 // Game k's icon is a solid colour of its own, so a tile shows whose it is.
 QColor iconColour(int k)
 {
-    return QColor(40 * k, 255 - 30 * k, 100);
+    return QColor(30 * k, 250 - 30 * k, 100);
 }
 
 QString folderOf(int k)
@@ -48,6 +48,7 @@ protected:
 
     QuazelMainTest()
     {
+        Forms::unload<QuazelMain>();  // a launcher left by another test lists another folder
         GamePath::setProgramDirectory(dir.path());
         QDir(dir.path()).mkpath("games");
         QDir(dir.path()).mkpath("qzd");

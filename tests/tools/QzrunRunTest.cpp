@@ -1,6 +1,7 @@
 // qzrun playing games: the sample games' traces against their expected traces, the option
 // errors of a run, parse and run-time errors, Step pressed at a PAUSE, and --seed.
 #include "platform/TextFile.h"
+#include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 
 #include <QDir>
@@ -14,11 +15,6 @@
 
 namespace {
 
-QString sampleGame(const QString& name)
-{
-    return QDir(QUAZEL_TEST_GAMES).filePath(name);
-}
-
 // The lines RunProgram writes before the parse.
 std::string runHeader(const std::string& title, const std::string& author)
 {
@@ -26,23 +22,6 @@ std::string runHeader(const std::string& title, const std::string& author)
     return std::string(31, '\n') + rule + "\n\n  Title:  " + title + "\n  Author: " + author + "\n"
            + rule + "\n\n\n";
 }
-
-// A game folder made for one test, inside a "games" folder of its own.
-class FixtureGame {
-public:
-    explicit FixtureGame(const std::vector<std::string>& codeLines)
-    {
-        EXPECT_TRUE(root_.isValid());
-        EXPECT_TRUE(QDir(root_.path()).mkpath("games/fixture"));
-        EXPECT_TRUE(TextFile::writeAtomic(file("code.txt"), TextFile::joinLines(codeLines)));
-        EXPECT_TRUE(TextFile::writeAtomic(file("prop.qzd"), "Tester\r\nFixture\r\n"));
-    }
-    QString folder() const { return root_.filePath("games/fixture"); }
-    QString file(const QString& name) const { return QDir(folder()).filePath(name); }
-
-private:
-    QTemporaryDir root_;
-};
 
 const std::string fixtureHeader = runHeader("Fixture", "Tester");
 const std::string firstState = "     New State: State=begin SubState=initialize\n";
@@ -77,7 +56,7 @@ TEST_P(QzrunSampleGameTest, FiftyStepsPrintTheExpectedTrace)
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, QzrunSampleGameTest,
-    testing::Values(SampleRun{"states", {}}, SampleRun{"sprites", {}},
+    testing::Values(SampleRun{"states", {}}, SampleRun{"sprites", {}}, SampleRun{"scenery", {}},
                     // right arrow held for steps 3 to 5, left for 8 to 11, space at 9, a key
                     // code of 200 that changes nothing, Q from step 20
                     SampleRun{"keys",
@@ -104,6 +83,9 @@ TEST(QzrunRunTest, BadRunArgumentsAreUsageErrors)
         {"key step not a number", {"--key", "x:up:65"}, "bad value for --key: x:up:65"},
         {"key code not a number", {"--key", "3:up:a"}, "bad value for --key: 3:up:a"},
         {"key without its value", {"--steps", "3", "--key"}, "--key needs STEP:down|up:CODE"},
+        {"picture without steps", {"--png", "out.png"}, "--png needs --steps"},
+        {"picture with an empty name", {"--steps", "3", "--png", ""}, "bad value for --png: "},
+        {"picture without its file", {"--steps", "3", "--png"}, "--png needs FILE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

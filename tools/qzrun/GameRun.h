@@ -78,7 +78,8 @@ inline void printVariablesAndSprites()
         printLine(line);
 }
 
-// Steps until the last or until the run stops; the result says how the game ended.
+// Prints the parse error, or plays the steps until the last or until the run stops and
+// prints how it ended; gives the exit code.
 inline int playSteps(const RunCapture& capture, const RunPlan& plan)
 {
     if (!capture.parseErrors().empty()) {

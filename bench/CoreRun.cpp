@@ -1,0 +1,51 @@
+#include "bench/CoreRun.h"
+
+#include "runtime/QZContext.h"
+#include "runtime/QZInterpreter.h"
+
+CoreRun::CoreRun(const BenchFolder& folder, bool showMap)
+    : selected(folder), showMap_(showMap), previousDialogs(&dialogs())
+{
+    setDialogs(this);
+    Seams::install(static_cast<ParseErrorView*>(this));
+    Seams::install(static_cast<Workbench*>(this));
+}
+
+CoreRun::~CoreRun()
+{
+    if (context().InterpreterRunning())
+        QZInterpreter::StopProgram();
+    Seams::install(static_cast<Workbench*>(nullptr));
+    Seams::install(static_cast<ParseErrorView*>(nullptr));
+    setDialogs(previousDialogs);
+}
+
+QZContext& CoreRun::context()
+{
+    return QZInterpreter::GlobalContext();
+}
+
+bool CoreRun::start(const std::string& code, std::string& error)
+{
+    QZInterpreter::RunProgram(code, 1);
+    return runGoesOn(error);
+}
+
+bool CoreRun::step(std::string& error)
+{
+    QZInterpreter::GameTimer_Timer();
+    return runGoesOn(error);
+}
+
+bool CoreRun::runGoesOn(std::string& error) const
+{
+    if (!reports.empty()) {
+        error = reports.front();
+        return false;
+    }
+    if (!context().InterpreterRunning()) {
+        error = "the run stopped";
+        return false;
+    }
+    return true;
+}

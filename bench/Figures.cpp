@@ -1,0 +1,103 @@
+#include "bench/Figures.h"
+
+#include <array>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// One row per figure: a benchmark's time in ms, or the ratio of two benchmarks' times.
+struct Figure {
+    const char* name;
+    const char* benchmark;
+    const char* against;  // nullptr: a time, not a ratio
+    double goal;          // 0: no goal, an INFO line
+};
+
+constexpr std::array<Figure, 18> figures = {{
+    {"step_n10_ms", "step/10", nullptr, 0},
+    {"step_n100_ms", "step/100", nullptr, 0},
+    {"lua_step_n10_ms", "lua_step/10", nullptr, 0},
+    {"lua_step_n100_ms", "lua_step/100", nullptr, 0},
+    {"lua_step_n1000_ms", "lua_step/1000", nullptr, 0},
+    {"step_vs_lua_n10", "step/10", "lua_step/10", 0},
+    {"step_vs_lua_n100", "step/100", "lua_step/100", 0},
+    {"lua_load_10k_ms", "lua_load", nullptr, 0},
+    {"parse_vs_lua_load_10k", "parse", "lua_load", 0},
+    {"memcpy_frame_ms", "memcpy_frame", nullptr, 0},
+    {"frame_vs_memcpy", "frame", "memcpy_frame", 0},
+    {"step_n1000_ms", "step/1000", nullptr, 5},
+    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.1},
+    {"parse_10k_ms", "parse", nullptr, 10},
+    {"frame_ms", "frame", nullptr, 1},
+    {"editor_load_10k_ms", "editor_load", nullptr, 100},
+    {"editor_keystroke_ms", "editor_keystroke", nullptr, 1},
+    {"list_1000_games_ms", "list_games", nullptr, 100},
+}};
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", value);
+    return text;
+}
+
+}  // namespace
+
+void FigureReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        const bool median = run.run_type == Run::RT_Aggregate;
+        if (median && run.aggregate_name != "median")
+            continue;
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty())
+            name += "/" + run.run_name.args;
+        Result& result = results[name];
+        if (result.median && !median)
+            continue;
+        result.error = run.error_occurred;
+        result.median = median;
+        result.ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        failed = failed || run.error_occurred;
+    }
+}
+
+std::string FigureReporter::valueText(const std::string& benchmark) const
+{
+    const auto found = results.find(benchmark);
+    if (found == results.end())
+        return "none";
+    return found->second.error ? "error" : number(found->second.ms);
+}
+
+std::string FigureReporter::ratioText(const std::string& numerator, const std::string& denominator) const
+{
+    const auto top = results.find(numerator);
+    const auto bottom = results.find(denominator);
+    if (top == results.end() || bottom == results.end())
+        return "none";
+    if (top->second.error || bottom->second.error || bottom->second.ms <= 0)
+        return "error";
+    return number(top->second.ms / bottom->second.ms);
+}
+
+void FigureReporter::printFigures() const
+{
+    std::printf("INFO cores %u cores\n", std::thread::hardware_concurrency());
+    for (bool goals : {false, true}) {
+        for (const Figure& figure : figures) {
+            if ((figure.goal > 0) != goals)
+                continue;
+            const std::string value = figure.against ? ratioText(figure.benchmark, figure.against)
+                                                     : valueText(figure.benchmark);
+            const char* unit = figure.against ? "ratio" : "ms";
+            if (goals)
+                std::printf("FIGURE %s %s %s goal <= %s\n", figure.name, value.c_str(), unit,
+                            number(figure.goal).c_str());
+            else
+                std::printf("INFO %s %s %s\n", figure.name, value.c_str(), unit);
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// Collects each benchmark's time while the console shows it, then prints the figures:
+// "INFO name value unit" for those without a goal, and last, one line per goal,
+// "FIGURE name value unit goal <= value", so that a script can read them.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    void printFigures() const;
+    bool anyFailed() const { return failed; }
+
+private:
+    struct Result {
+        double ms = 0;
+        bool error = false;
+        bool median = false;  // of repetitions: it stands for them all
+    };
+    std::string valueText(const std::string& benchmark) const;
+    std::string ratioText(const std::string& numerator, const std::string& denominator) const;
+
+    std::map<std::string, Result> results;  // by benchmark name, as "step/1000"
+    bool failed = false;
+};

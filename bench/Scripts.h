@@ -1,0 +1,31 @@
+// The games and texts the benchmarks run and parse, generated so their size is exact.
+#pragma once
+
+#include <string>
+
+struct LatticePoint {
+    int x;
+    int y;
+};
+
+// Walker k of the step game: rows of 32, columns 7 and rows 6 units apart.
+LatticePoint latticePoint(int k);
+
+// N walkers in "loop": each NORMAL moves right by 1, wraps past x = 112 by moving left
+// 224 and counts it, and keeps its x in a counter. A COLLISION would set counter$hits.
+std::string stepGameScript(int sprites);
+
+// The same walk in Lua: step(sprites, n, vars) over a table of {x, y} tables, with the
+// all-pairs test after every move counting hits in vars.
+std::string stepGameLua();
+
+// A script of exactly the given number of lines: states and classes whose blocks hold
+// nested IFs and every statement word.
+std::string bigScript(int lines);
+// A Lua chunk of exactly the given number of lines, built alike: functions per block,
+// nested ifs, assignments and calls.
+std::string bigLuaChunk(int lines);
+
+// SETBACKGROUND back.bmp, SETMAP colours.map, then the given number of still sprites of
+// graphic "blob" spread over the world.
+std::string frameGameScript(int sprites);

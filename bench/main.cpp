@@ -1,0 +1,53 @@
+// quazel_bench: every benchmark, then its figures. With --write-step-game N it only writes
+// the step benchmark's game of N walkers into a new program directory, prints that
+// directory and keeps it, so that qzrun can play the same game.
+#include "bench/BenchFolder.h"
+#include "bench/Figures.h"
+#include "bench/Scripts.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+int writeStepGame(std::string_view count)
+{
+    int sprites = 0;
+    const auto [end, problem] = std::from_chars(count.data(), count.data() + count.size(), sprites);
+    if (problem != std::errc() || end != count.data() + count.size() || sprites < 1) {
+        std::fprintf(stderr, "quazel_bench: --write-step-game needs a number of walkers\n");
+        return 2;
+    }
+    BenchFolder folder;
+    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16)
+        || !folder.writeFile("code.txt", stepGameScript(sprites))) {
+        std::fprintf(stderr, "quazel_bench: cannot write the step game\n");
+        return 1;
+    }
+    folder.keep();
+    std::printf("%s\n", qPrintable(folder.programDirectory()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);  // a run processes pending events once
+    if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
+        return writeStepGame(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    reporter.printFigures();
+    return reporter.anyFailed() ? 1 : 0;
+}

@@ -1,0 +1,16 @@
+#include "shell/Properties.h"
+
+#include "platform/Twips.h"
+#include "shell/Forms.h"
+
+Properties::Properties()
+{
+    setObjectName("Properties");
+    setWindowTitle("Game Properties");
+    resize(twips(6015), twips(3195));
+}
+
+void Properties::closeEvent(QCloseEvent*)
+{
+    Forms::unload(*this);
+}
