@@ -34,6 +34,8 @@ void StepInterpreter();
 void ResumeInterpreter();
 void StopProgram();
 void ResetRunButtons();
+// The game timer's interval from the workbench's speed: 60000 / frames per minute ms.
+void setGameTimerInterval();
 
 // A statement waits in single-step mode for Step, Resume or Stop.
 bool waitingForStep();

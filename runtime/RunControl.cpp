@@ -19,16 +19,6 @@ bool runProgramActive = false;
 // A stop made while single-stepping waits for HaltMeAgain; PAUSE must not undo it.
 bool stopPending = false;
 
-void setGameTimerInterval()
-{
-    GameScreen& screen = QZInterpreter::GlobalContext().screen();
-    const int framesPerMinute = std::max(1, Seams::workbench().FramesPerMinute());
-    std::int32_t interval = 0;
-    Rounding::toInt32(60000.0 / framesPerMinute, interval);  // halves to even: 62.5 ms gives 62
-    screen.timerInterval = interval;
-    Seams::gameView().timerChanged();
-}
-
 void writeRunHeader()
 {
     TraceSink& sink = Seams::traceSink();
@@ -81,6 +71,16 @@ QTimer& HaltMeAgain()
         return made;
     }();
     return *timer;
+}
+
+void setGameTimerInterval()
+{
+    GameScreen& screen = QZInterpreter::GlobalContext().screen();
+    const int framesPerMinute = std::max(1, Seams::workbench().FramesPerMinute());
+    std::int32_t interval = 0;
+    Rounding::toInt32(60000.0 / framesPerMinute, interval);  // halves to even: 62.5 ms gives 62
+    screen.timerInterval = interval;
+    Seams::gameView().timerChanged();
 }
 
 void disarmHaltMeAgain()

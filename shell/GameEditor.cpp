@@ -6,7 +6,6 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
-#include "platform/Rounding.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/Forms.h"
@@ -162,15 +161,8 @@ void GameEditor::StopButton_Click()
 
 void GameEditor::FramesPerMinute_Change()
 {
-    QZContext& context = QZInterpreter::GlobalContext();
-    if (!context.InterpreterRunning())
-        return;  // the next Play reads the value
-    std::int32_t interval = 0;
-    // halves to even: 62.5 ms gives 62
-    Rounding::toInt32(60000.0 / FramesPerMinute->value(), interval);
-    context.screen().timerInterval = interval;
-    // A new interval restarts the running timer, so its period starts afresh.
-    Seams::gameView().timerChanged();
+    if (QZInterpreter::GlobalContext().InterpreterRunning())
+        QZInterpreter::setGameTimerInterval();  // otherwise the next Play reads the value
 }
 
 void GameEditor::CodeWindowButton_Click()

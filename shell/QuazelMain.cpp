@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +23,8 @@
 
 namespace {
 
-// The design's outer 600 x 418 less the frame of its time: 3-pixel borders, a 25-pixel
-// caption. The tray's tiles are laid out on this width.
+// A 600 x 418 window less a frame of 3-pixel borders and a 25-pixel caption; the tray's
+// tiles are laid out on this width.
 constexpr int InnerWidth = 594;
 constexpr int InnerHeight = 390;
 constexpr QSize ActionWindowSize(393, 153);

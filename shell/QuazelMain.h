@@ -36,7 +36,7 @@ public:
     QPushButton* PlayGame;
     QPushButton* Work;
     QPushButton* Pack;
-    QPushButton* delete_;  // "delete" in the design
+    QPushButton* delete_;  // objectName "delete"
     QPushButton* Cancel;
     QLabel* Help;
     QPushButton* ExitButton;

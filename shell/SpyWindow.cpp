@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 
 #include <charconv>
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -47,7 +49,8 @@ int lineNumberOf(const std::string& entry)
 {
     const std::string column = entry.substr(0, entry.find(' '));
     int number = 0;
-    if (std::from_chars(column.data(), column.data() + column.size(), number).ec != std::errc())
+    if (column.empty() || column.front() < '0' || column.front() > '9'
+        || std::from_chars(column.data(), column.data() + column.size(), number).ec != std::errc())
         return 0;
     return number;
 }
@@ -73,8 +76,7 @@ SpyWindow::SpyWindow()
     Label1 = label(Frame, "Label1", "History", 0, 1920, 7455);
     Label4 = label(Frame, "Label4", "Line            Code", 30, 2160, 7425);
     History = place<QListWidget>(Frame, "History", 0, 2400, 7455, 2760);
-    for (QWidget* control : {static_cast<QWidget*>(Variables), static_cast<QWidget*>(Label4),
-                             static_cast<QWidget*>(History)})
+    for (QWidget* control : std::initializer_list<QWidget*>{Variables, Label4, History})
         setFixedPitch(control);
     History->setUniformItemSizes(true);
     connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
@@ -84,7 +86,7 @@ void SpyWindow::addHistoryLine(const std::string& line)
 {
     History->addItem(Cp1252::toUnicode(line));
     if (History->count() > HistoryLines)
-        delete History->takeItem(0);
+        std::unique_ptr<QListWidgetItem> oldest(History->takeItem(0));
 }
 
 void SpyWindow::selectLastLine()

@@ -3,6 +3,7 @@
 #include "platform/QtDialogs.h"
 #include "shell/QZMain.h"
 #include "shell/WindowSeams.h"
+#include "shell/WorkbenchSeam.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     setDialogs(&dialogs);
     WindowSeams windows;
+    WorkbenchSeam workbench;
     if (!QZ::Main())
         return 0;
     return app.exec();

@@ -15,15 +15,17 @@ struct FuzzTarget {
     const char* name;
     const char* seeds;       // file patterns under tests/games, separated by blanks
     const char* dictionary;  // a file of fuzz/, or empty
+    int timeoutSeconds;      // above the slowest input that runs as it should
     // False, with what went wrong, when a check fails; a crash is left to the sanitizers.
     bool (*run)(std::string_view bytes, std::string& problem);
 };
 
+// A script may keep 100,000 events going in each of its 200 steps, every line traced: TIMEOUT.
 inline constexpr std::array<FuzzTarget, 6> fuzzTargets{{
-    {"script", "*/code.txt */*/code.txt", "script.dict", ScriptTarget::run},
-    {"map", "*/*.map", "", MapFileTarget::run},
-    {"spr", "*/*.spr", "spr.dict", SpriteFileTarget::runSpr},
-    {"spb", "*/*.spb */*.bmp", "", SpriteFileTarget::runSpb},
-    {"prop", "*/prop.qzd */*/prop.qzd", "", TextFileTargets::runProperties},
-    {"lines", "*/*.txt */*/*.txt */*.map */*.spr */prop.qzd", "", TextFileTargets::runLines},
+    {"script", "*/code.txt */*/code.txt", "script.dict", 600, ScriptTarget::run},
+    {"map", "*/*.map", "", 60, MapFileTarget::run},
+    {"spr", "*/*.spr", "spr.dict", 60, SpriteFileTarget::runSpr},
+    {"spb", "*/*.spb */*.bmp", "", 60, SpriteFileTarget::runSpb},
+    {"prop", "*/prop.qzd */*/prop.qzd", "", 60, TextFileTargets::runProperties},
+    {"lines", "*/*.txt */*/*.txt */*.map */*.spr */prop.qzd", "", 60, TextFileTargets::runLines},
 }};

@@ -1,7 +1,7 @@
 // The script target: the bytes become a script, which is parsed and, when it parses, played
 // for up to 200 steps with every trace option on and Step pressed whenever the run waits.
-// Every line an error names must be one of the script's lines, and the event queue must
-// never hold more than its 1001 events.
+// Every line an error or the trace names must be one of the script's lines, and the event
+// queue must never hold more than its 1001 events.
 #pragma once
 
 #include "fuzz/targets/FuzzFolder.h"
@@ -45,12 +45,25 @@ inline std::string scriptFromBytes(std::string_view bytes)
     return code;
 }
 
-// All three trace options on; the lines are thrown away. Every call looks at the queue.
+// All three trace options on; the lines are thrown away once their number is checked.
+// Every call looks at the queue.
 class CheckingTraceSink : public TraceSink {
 public:
     int mostEvents = 0;
+    std::string lineOutsideScript;  // the first traced line whose number names no script line
 
-    void addHistoryLine(const std::string&) override { lookAtQueue(); }
+    explicit CheckingTraceSink(int lineCount) : lineCount_(lineCount) {}
+
+    // A traced statement's line starts with its number; every other line with a blank.
+    void addHistoryLine(const std::string& line) override
+    {
+        lookAtQueue();
+        int number = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
+        if (end != line.data() && (error != std::errc() || number < 1 || number > lineCount_)
+            && lineOutsideScript.empty())
+            lineOutsideScript = line;
+    }
     bool ShowFrameDivisions() const override { return true; }
     bool ShowEvents() const override { return true; }
     bool ShowEveryLineOfCode() const override { return true; }
@@ -71,6 +84,9 @@ public:
     {
         mostEvents = std::max(mostEvents, QZInterpreter::GlobalContext().getEventCount());
     }
+
+private:
+    int lineCount_;
 };
 
 // The seams, the dialogs, the program directory and the current game while it lives.
@@ -80,7 +96,8 @@ public:
     RecordingParseErrorView parseErrors;
     RecordingMessageBoxes messageBoxes;
 
-    FuzzRunScope() : previousDialogs_(&dialogs()), previousGame_(QZ::CurrentGame)
+    explicit FuzzRunScope(int lineCount)
+        : trace(lineCount), previousDialogs_(&dialogs()), previousGame_(QZ::CurrentGame)
     {
         Seams::install(&trace);
         Seams::install(&parseErrors);
@@ -188,8 +205,9 @@ inline bool queueWithinCapacity(int mostEvents, std::string& problem)
 inline bool run(std::string_view bytes, std::string& problem)
 {
     const std::string code = scriptFromBytes(bytes);
-    LineChecker lines(SourceLines::fromText(code).upperBound(), problem);
-    FuzzRunScope scope;
+    const int lineCount = SourceLines::fromText(code).upperBound();
+    LineChecker lines(lineCount, problem);
+    FuzzRunScope scope(lineCount);
     QZContext& ctx = QZInterpreter::GlobalContext();
     Random::seed(Seed);
     QZInterpreter::RunProgram(code, 1);
@@ -199,6 +217,10 @@ inline bool run(std::string_view bytes, std::string& problem)
     }
     if (!queueWithinCapacity(scope.trace.mostEvents, problem))
         return false;
+    if (!scope.trace.lineOutsideScript.empty()) {
+        problem = "the trace names a line outside the script: " + scope.trace.lineOutsideScript;
+        return false;
+    }
     for (const std::string& text : scope.parseErrors.shown)
         if (!lines.checkParseError(text))
             return false;

@@ -112,6 +112,7 @@ shot game
 import -window "$gamewindow" -crop 480x480+0+0 +repage "$work/display.png"
 pixels=$((480 * 480))
 best=$pixels
+shopt -s nullglob
 for picture in "$program/games/$game"/*.bmp "$program/games/$game"/*.gif "$program/games/$game"/*.jpg; do
   [ "$(basename "$picture")" = icon.bmp ] && continue
   convert "$picture[0]" -filter point -resize '480x480!' "$work/expected.png"

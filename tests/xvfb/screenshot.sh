@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A sample game running in a real game window under Xvfb: a screenshot of the screen,
 # kept as game-screenshot.png in the working directory, and a few of its pixels checked.
-# usage: screenshot.sh RUNSAMPLE_BINARY GAME_FOLDER X,Y=R,G,B ...
-#   X,Y is a point of the game display, R,G,B the colour expected there.
+# usage: screenshot.sh RUNSAMPLE_BINARY GAME_FOLDER X,Y=R,G,B[|R,G,B...] ...
+#   X,Y is a point of the game display, R,G,B a colour expected there (any of those given:
+#   a game may change its background while it runs).
 set -uo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
 runsample="$(realpath "$1")"
@@ -32,10 +33,10 @@ for check in "$@"; do
   x=$((origin_x + ${point%%,*}))
   y=$((origin_y + ${point#*,}))
   actual="$(stream -map rgb -storage-type char -extract "1x1+$x+$y" "$shot" - | od -An -tu1 | xargs | tr ' ' ',')"
-  if [ "$actual" = "$expected" ]; then
+  if [[ "|$expected|" == *"|$actual|"* ]]; then
     echo "ok: display pixel $point is $actual"
   else
-    echo "FAIL: display pixel $point is $actual, expected $expected" >&2
+    echo "FAIL: display pixel $point is $actual, expected one of $expected" >&2
     failed=1
   fi
 done

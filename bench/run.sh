@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/, unless an existing build directory is
+# given first), runs them and ends with one line per goal, "FIGURE name value unit goal <= value";
+# "INFO name value unit" lines give the figures without a goal. Further arguments go to
+# quazel_bench (for example --benchmark_repetitions=5). Fails when a benchmark's run stops
+# with an error.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/tools/setup.sh"
+
+build="$root/build-bench"
+if [ $# -gt 0 ] && [ -d "$1" ]; then
+  build="$(cd "$1" && pwd)"
+  shift
+else
+  quazel_install_packages
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target quazel_bench qzrun >/dev/null
+bench="$build/bench/quazel_bench"
+
+# Peak memory of qzrun playing the step benchmark's game of 1000 walkers for 100 steps.
+game="$("$bench" --write-step-game 1000)"
+trap 'rm -rf "$game"' EXIT
+peak=none
+if [ -x /usr/bin/time ]; then
+  if /usr/bin/time -f %M -o "$game/peak" "$build/tools/qzrun" --steps 100 "$game/games/bench" >/dev/null; then
+    peak="$(tail -n 1 "$game/peak")"
+  else
+    peak=error
+  fi
+fi
+
+# The qzrun line joins the other INFO lines, just before the first FIGURE line.
+"$bench" "$@" | awk -v info="INFO qzrun_peak_rss_n1000 $peak KB" \
+  '/^FIGURE / && !shown { print info; shown = 1 } { print } END { if (!shown) print info }'
