@@ -36,6 +36,10 @@ void loadScript(benchmark::State& state)
             return;
         }
         benchmark::DoNotOptimize(model.text().data());
+        if (model.text().find("\r\n  states{") == std::string::npos) {
+            state.SkipWithError("the script was not indented");
+            return;
+        }
     }
 }
 
@@ -72,5 +76,5 @@ void keystroke(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(loadScript)->Name("editor_load")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(loadScript)->Name("editor_load")->Unit(benchmark::kMillisecond);
+BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs)
             continue;
         result.error = run.error_occurred;
         result.median = median;
-        result.ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        result.ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
         failed = failed || run.error_occurred;
     }
 }

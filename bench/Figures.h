@@ -1,4 +1,5 @@
 // Collects each benchmark's time while the console shows it, then prints the figures:
+// the CPU time of one iteration, which other work on a shared machine inflates least;
 // "INFO name value unit" for those without a goal, and last, one line per goal,
 // "FIGURE name value unit goal <= value", so that a script can read them.
 #pragma once
@@ -11,6 +12,7 @@
 
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    explicit FigureReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override;
 
     void printFigures() const;

@@ -55,5 +55,5 @@ void copyFrame(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(drawFrame)->Name("frame")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(copyFrame)->Name("memcpy_frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawFrame)->Name("frame")->Unit(benchmark::kMillisecond);
+BENCHMARK(copyFrame)->Name("memcpy_frame")->Unit(benchmark::kMillisecond);

@@ -45,4 +45,4 @@ void listGames(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(listGames)->Name("list_games")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(listGames)->Name("list_games")->Unit(benchmark::kMillisecond);

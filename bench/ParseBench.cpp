@@ -51,5 +51,5 @@ void luaLoad(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(quazelParse)->Name("parse")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(luaLoad)->Name("lua_load")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(quazelParse)->Name("parse")->Unit(benchmark::kMillisecond);
+BENCHMARK(luaLoad)->Name("lua_load")->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@ LatticePoint latticePoint(int k);
 
 // N walkers in "loop": each NORMAL moves right by 1, wraps past x = 112 by moving left
 // 224 and counts it, and keeps its x in a counter. A COLLISION would set counter$hits.
+// Row spawners make the walkers in the first step, a row at a time from their CREATE
+// blocks, and destroy themselves, so the event queue never holds more than the walkers.
 std::string stepGameScript(int sprites);
 
 // The same walk in Lua: step(sprites, n, vars) over a table of {x, y} tables, with the

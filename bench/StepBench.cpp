@@ -106,5 +106,5 @@ void luaStep(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(quazelStep)->Name("step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(luaStep)->Name("lua_step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(quazelStep)->Name("step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(luaStep)->Name("lua_step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace {
 
 int writeStepGame(std::string_view count)
@@ -44,7 +46,9 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    FigureReporter reporter;
+    // Colours only on a terminal: a script reads the lines.
+    FigureReporter reporter(isatty(STDOUT_FILENO) ? FigureReporter::OO_ColorTabular
+                                                  : FigureReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);

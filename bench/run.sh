@@ -2,7 +2,7 @@
 # Builds the benchmarks (Release, in build-bench/, unless an existing build directory is
 # given first), runs them and ends with one line per goal, "FIGURE name value unit goal <= value";
 # "INFO name value unit" lines give the figures without a goal. Further arguments go to
-# quazel_bench (for example --benchmark_repetitions=5). Fails when a benchmark's run stops
+# quazel_bench (for example --benchmark_filter=step). Fails when a benchmark's run stops
 # with an error.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,5 +32,6 @@ if [ -x /usr/bin/time ]; then
 fi
 
 # The qzrun line joins the other INFO lines, just before the first FIGURE line.
-"$bench" "$@" | awk -v info="INFO qzrun_peak_rss_n1000 $peak KB" \
+# Medians of three runs each, since the machine is shared; later arguments override.
+"$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@" | awk -v info="INFO qzrun_peak_rss_n1000 $peak KB" \
   '/^FIGURE / && !shown { print info; shown = 1 } { print } END { if (!shown) print info }'

@@ -74,7 +74,7 @@ for line in "${targets[@]}"; do
   for file in $kept; do echo "fuzz $name: kept (not a crash) $file"; done
   if [ -n "$real" ]; then
     for file in $real; do echo "fuzz $name: CRASH $file"; done
-    grep -E -A 30 '^==[0-9]+==ERROR|runtime error|^fuzz target' "$build/$name.log" | head -n 60
+    grep -E -A 30 '^==[0-9]+==ERROR|runtime error|^fuzz target' "$build/$name.log" | head -n 25
     failed=1
   elif [ "$status" -ne 0 ] && [ -z "$kept" ]; then
     echo "fuzz $name: the fuzzer stopped with exit code $status; see $build/$name.log"
