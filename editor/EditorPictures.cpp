@@ -1,5 +1,7 @@
 #include "editor/EditorPictures.h"
 
+#include "platform/DrawnPicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,12 +97,7 @@ constexpr Drawing drawings[] = {drawGotoLine, drawAutoIndent, drawSearch, drawUn
 
 QPixmap button(Button which)
 {
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawings[static_cast<int>(which)](p);
-    return picture;
+    return drawnPicture(20, 20, drawings[static_cast<int>(which)]);
 }
 
 QPixmap logo()

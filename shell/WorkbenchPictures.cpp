@@ -1,5 +1,7 @@
 #include "shell/WorkbenchPictures.h"
 
+#include "platform/DrawnPicture.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -100,12 +102,7 @@ constexpr Drawing drawings[] = {drawPlay,       drawStep,      drawPause,     dr
 
 QPixmap button(Button which)
 {
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawings[static_cast<int>(which)](p);
-    return picture;
+    return drawnPicture(20, 20, drawings[static_cast<int>(which)]);
 }
 
 // The game's window with Play on it.
