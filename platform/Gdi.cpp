@@ -151,10 +151,16 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
         return;
     const Span columns = clipTransfer(x, sx, w, dst.width(), source.width());
     const Span rows = clipTransfer(y, sy, h, dst.height(), source.height());
-    for (std::int64_t r = 0; r < rows.count; ++r) {
-        const QRgb* in = constPixelRow(source, rows.from + r) + columns.from;
-        combineRow(pixelRow(dst, rows.at + r) + columns.at, in, columns.count, rop);
-    }
+    if (rows.count <= 0 || columns.count <= 0)
+        return;
+    // Rows found once: scanLine per row costs as much as a small sprite's row.
+    const qsizetype inStride = source.bytesPerLine();
+    const qsizetype outStride = dst.bytesPerLine();
+    const uchar* in = source.constBits() + rows.from * inStride;
+    uchar* out = dst.bits() + rows.at * outStride;
+    for (std::int64_t r = 0; r < rows.count; ++r, in += inStride, out += outStride)
+        combineRow(reinterpret_cast<QRgb*>(out) + columns.at,
+                   reinterpret_cast<const QRgb*>(in) + columns.from, columns.count, rop);
 }
 
 void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
@@ -190,6 +196,16 @@ void Line(QImage& dst, int x1, int y1, int x2, int y2, std::uint32_t colorRef)
     const Steps steps = stepsInside(major);
     if (steps.first > steps.last)
         return;
+    if (!xMajor && x1 == x2) {  // the map's stripes: straight down a column
+        if (x1 < 0 || x1 >= dst.width())
+            return;
+        const qsizetype stride = dst.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb* pixel = reinterpret_cast<QRgb*>(dst.bits()) + major.at(steps.first) * stride + x1;
+        const qsizetype next = major.sign * stride;
+        for (std::int64_t step = steps.first; step <= steps.last; ++step, pixel += next)
+            *pixel = colour;
+        return;
+    }
 
     // Bresenham: at step i the minor axis has moved round(i * minor / major) pixels, halves
     // away from the start. The state at the first visible step is computed directly (in 128
@@ -203,11 +219,14 @@ void Line(QImage& dst, int x1, int y1, int x2, int y2, std::uint32_t colorRef)
         moved = static_cast<std::int64_t>(numerator / twiceMajor);
         error = static_cast<std::int64_t>(numerator % twiceMajor);
     }
+    // One detach for the whole line: scanLine per pixel costs more than the pixel.
+    uchar* const bits = dst.bits();
+    const qsizetype stride = dst.bytesPerLine();
     for (std::int64_t step = steps.first; step <= steps.last; ++step) {
         const std::int64_t a = major.at(step);
         const std::int64_t b = minor.at(moved);
         if (b >= 0 && b < minor.limit)
-            pixelRow(dst, xMajor ? b : a)[xMajor ? a : b] = colour;
+            reinterpret_cast<QRgb*>(bits + (xMajor ? b : a) * stride)[xMajor ? a : b] = colour;
         error += 2 * minor.length;
         if (error >= twiceMajor) {
             error -= twiceMajor;

@@ -75,8 +75,7 @@ bool QZContext::FireEvent()
     } else {
         itValid = false;
     }
-    const QZLValue& tag = me->getTag();
-    QZInterpreter::TraceEventStart(className, fired.EventName, tag ? tag->toString() : "");
+    QZInterpreter::TraceEventStart(className, fired.EventName, me->getTag());
     const bool result = exp->Interpret(*this);
     QZInterpreter::TraceEventEnd(className, fired.EventName);
     meSprite.reset();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "language/QZLRunHooks.h"
+#include "language/QZLValueExp.h"
 
 #include <QTimer>
 
@@ -25,8 +26,8 @@ extern int traceDepth;
 extern bool stopInProgress;
 
 void TraceNewState();
-void TraceEventStart(const std::string& className, const std::string& eventName,
-                     const std::string& tagText);
+// The tag's text is made only when the trace shows events.
+void TraceEventStart(const std::string& className, const std::string& eventName, const QZLValue& tag);
 void TraceEventEnd(const std::string& className, const std::string& eventName);
 
 void RunProgram(const std::string& Code, int mode);

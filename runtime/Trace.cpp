@@ -83,10 +83,10 @@ void TraceNewState()
     QZInterpreter::TraceLine("New State: State=" + ctx.getState() + " SubState=" + ctx.getSubState(), 0);
 }
 
-void TraceEventStart(const std::string& className, const std::string& eventName,
-                     const std::string& tagText)
+void TraceEventStart(const std::string& className, const std::string& eventName, const QZLValue& tag)
 {
     if (Seams::traceSink().ShowEvents()) {
+        const std::string tagText = tag ? tag->toString() : "";
         const std::string opened = tagText.empty() ? "{" : "{ ; tag = " + tagText;
         QZInterpreter::TraceLine(className + "." + eventName + opened, 0);
     }

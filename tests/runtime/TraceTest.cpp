@@ -37,7 +37,7 @@ TEST(TraceTest, EventsChangeTheDepthWhetherShownOrNot)
         seams.trace.events = shown;
         seams.trace.lines = true;
         const int depth = QZInterpreter::traceDepth = 0;
-        QZInterpreter::TraceEventStart("ball", "normal", "");
+        QZInterpreter::TraceEventStart("ball", "normal", nullptr);
         QZInterpreter::TraceLine("inside", 3);
         QZInterpreter::IndentTrace();
         QZInterpreter::TraceEndIf();
