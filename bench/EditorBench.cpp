@@ -1,10 +1,8 @@
 // The code editor's model with a 10,000-line script: loading it (which re-indents every
 // line) and one keystroke in the middle of it, snapshot included.
-// Before any Qt header: Qt defines "slots" as a word of its own, and UndoRing.h uses it.
-#include "editor/CodeEditorModel.h"
-
 #include "bench/BenchFolder.h"
 #include "bench/Scripts.h"
+#include "editor/CodeEditorModel.h"
 
 #include <benchmark/benchmark.h>
 

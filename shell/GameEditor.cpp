@@ -1,9 +1,6 @@
-// First, before any Qt header defines the keyword "slots": the editor's undo ring has a
-// member of that name.
-#include "editor/CodeEditor.h"
-
 #include "shell/GameEditor.h"
 
+#include "editor/CodeEditor.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "runtime/QZContext.h"
