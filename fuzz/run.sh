@@ -36,6 +36,10 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 
 # name|seed patterns|dictionary|timeout, one target a line
 mapfile -t targets < <(QUAZEL_FUZZ_TARGET=list "$fuzzer")
+if [ "${#targets[@]}" -eq 0 ]; then
+  echo "fuzz: $fuzzer lists no target" >&2
+  exit 1
+fi
 
 started="$(mktemp)"  # crash files newer than this come from this run
 trap 'rm -f "$started"' EXIT
@@ -49,7 +53,7 @@ for line in "${targets[@]}"; do
   mkdir -p "$seeds" "$corpus" "$crashes"
   (cd "$root/tests/games" && for pattern in $patterns; do
      for file in $pattern; do
-       [ -f "$file" ] && cp "$file" "$seeds/${file//\//_}"
+       if [ -f "$file" ]; then cp "$file" "$seeds/${file//\//_}"; fi
      done
    done)
   flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072
@@ -66,9 +70,8 @@ for line in "${targets[@]}"; do
   status=0
   wait "${pids[$name]}" || status=$?
   crashes="$build/crashes/$name"
-  stats="$(grep -E '^#[0-9]+' "$build/$name.log" | tail -n 1 || true)"
-  executed="$(grep -E '^stat::number_of_executed_units' "$build/$name.log" | awk '{print $2}' || true)"
-  echo "fuzz $name: ${executed:-?} executions; last: ${stats:-none}"
+  stats="$(grep -E '^#[0-9]+' "$build/$name.log" | tail -n 1 || true)"  # "#EXECUTIONS..."
+  echo "fuzz $name: ${stats:-no statistics}"
   real="$(find "$crashes" -newer "$started" \( -name 'crash-*' -o -name 'leak-*' \) | sort)"
   kept="$(find "$crashes" -newer "$started" \( -name 'timeout-*' -o -name 'oom-*' \) | sort)"
   for file in $kept; do echo "fuzz $name: kept (not a crash) $file"; done
