@@ -53,7 +53,6 @@ CodeEditor::CodeEditor()
     buildMenus();
     toolbar1->resize(toolbar1->width(), helpBar->height() + toolbar2->height() + 2);
     codeView->move(0, toolbar1->height());
-    findChild<QLineEdit*>(QStringLiteral("Minibuffer"))->move(88, 2);
     resize(527, 275 + menuBar()->sizeHint().height());
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
@@ -107,7 +106,7 @@ void CodeEditor::buildControls()
 
     auto* minibuffer = new QLineEdit(inner);
     minibuffer->setObjectName(QStringLiteral("Minibuffer"));
-    minibuffer->resize(257, 21);
+    minibuffer->setGeometry(88, 2, 257, 21);
     minibuffer->hide();
 }
 

@@ -27,7 +27,6 @@ public:
     bool loadCurrentGame();  // the script of QZ::CurrentGame
     bool saveFile();         // false when it failed; the failure has been shown
     bool Unsaved() const { return model.Unsaved; }
-    void setUnsaved(bool unsaved) { model.Unsaved = unsaved; }
     const std::string& runText() const { return model.text(); }  // lines joined by CR LF
 
     // The error stop and the parse-error and spy windows show a line with these.

@@ -88,6 +88,27 @@ void drawPrint(QPainter& p)
     p.drawRect(5, 13, 10, 6);
 }
 
+void drawLogo(QPainter& p)
+{
+    QLinearGradient sky(0, 0, 101, 0);
+    sky.setColorAt(0, QColor(30, 60, 160));
+    sky.setColorAt(1, QColor(120, 40, 160));
+    p.fillRect(QRect(0, 0, 101, 23), sky);
+    const QColor dots[] = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0)};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(dots[i]);
+        p.drawEllipse(QPointF(8 + 7 * i, 11.5), 3, 3);
+    }
+    QFont face(QStringLiteral("Sans Serif"));
+    face.setPixelSize(16);
+    face.setBold(true);
+    face.setItalic(true);
+    p.setFont(face);
+    p.setPen(Qt::white);
+    p.drawText(QRect(30, 0, 71, 23), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quazel"));
+}
+
 using Drawing = void (*)(QPainter&);
 
 // In the order of Button.
@@ -102,27 +123,7 @@ QPixmap button(Button which)
 
 QPixmap logo()
 {
-    QPixmap picture(101, 23);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 101, 0);
-    sky.setColorAt(0, QColor(30, 60, 160));
-    sky.setColorAt(1, QColor(120, 40, 160));
-    p.fillRect(picture.rect(), sky);
-    const QColor dots[] = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0)};
-    for (int i = 0; i < 3; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(dots[i]);
-        p.drawEllipse(QPointF(8 + 7 * i, 11.5), 3, 3);
-    }
-    QFont face(QStringLiteral("Sans Serif"));
-    face.setPixelSize(16);
-    face.setBold(true);
-    face.setItalic(true);
-    p.setFont(face);
-    p.setPen(Qt::white);
-    p.drawText(QRect(30, 0, 71, 23), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quazel"));
-    return picture;
+    return drawnPicture(101, 23, drawLogo);
 }
 
 }  // namespace EditorPictures

@@ -45,14 +45,6 @@ constexpr std::array<HelpLineEntry, 29> HelpLineTable{{
     {"pause", "PAUSE"},
 }};
 
-std::string_view trimmedSpaces(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 namespace QZ {
@@ -61,7 +53,7 @@ std::string HelpLineFor(std::string_view word)
 {
     if (word.size() >= 2 && word.back() == '{')
         word.remove_suffix(1);
-    const std::string key = Cp1252::toLower(trimmedSpaces(word));
+    const std::string key = Cp1252::toLower(EditorText::trimmed(word));
     const auto entry = std::find_if(HelpLineTable.begin(), HelpLineTable.end(),
                                     [&key](const HelpLineEntry& e) { return e.keyword == key; });
     return entry == HelpLineTable.end() ? std::string() : std::string(entry->syntax);
@@ -81,6 +73,6 @@ bool lineHelp(const std::string& text, int caret, std::string& help)
     line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
     if (line.find(' ', 2) != std::string_view::npos)  // a one-letter first word does not cut the line
         line = line.substr(0, line.find(' '));
-    help = QZ::HelpLineFor(Cp1252::toLower(line));
+    help = QZ::HelpLineFor(line);
     return true;
 }

@@ -1,11 +1,11 @@
 #include "editor/Indentation.h"
 
 #include "editor/TextPositions.h"
+#include "language/SourceLines.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -15,14 +15,6 @@ int leadingSpaces(std::string_view line)
     return static_cast<int>(first == std::string_view::npos ? line.size() : first);
 }
 
-std::string_view trimmed(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(' ') - first + 1);
-}
-
 // The line rebuilt at the level the level line gives it; levelLine is nullptr when no
 // non-empty line lies above.
 std::string reindented(const std::string_view* levelLine, std::string_view line)
@@ -30,11 +22,11 @@ std::string reindented(const std::string_view* levelLine, std::string_view line)
     int level = 0;
     if (levelLine) {
         level = leadingSpaces(*levelLine) / 2;
-        const std::string_view code = trimmed(levelLine->substr(0, levelLine->find(';')));
+        const std::string_view code = EditorText::trimmed(levelLine->substr(0, levelLine->find(';')));
         if (!code.empty() && code.back() == '{')
             ++level;
     }
-    const std::string_view text = trimmed(line);
+    const std::string_view text = EditorText::trimmed(line);
     if (!text.empty() && text.front() == '}' && --level < 0) {
         dialogs().beep();
         level = 0;
@@ -53,18 +45,6 @@ bool levelLineAbove(std::string_view text, int lineStart, std::string_view& leve
         end = start - 2;
     }
     return false;
-}
-
-std::vector<std::string_view> splitAtCrLf(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t pair = text.find("\r\n"); pair != std::string_view::npos; pair = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, pair - start));
-        start = pair + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 }  // namespace
@@ -93,17 +73,17 @@ void StripControlChars(std::string& text)
 void AutoIndentAll(std::string& text)
 {
     StripControlChars(text);
-    const std::vector<std::string_view> lines = splitAtCrLf(text);
-    std::string result(lines.front());
-    std::string levelLine(lines.front());  // the last non-empty line done so far
+    const SourceLines lines = SourceLines::fromText(text);
+    std::string result(lines(1));
+    std::string levelLine(lines(1));  // the last non-empty line done so far
     bool haveLevelLine = !levelLine.empty();
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (int i = 2; i <= lines.upperBound(); ++i) {
         result += "\r\n";
-        const bool emptyLastLine = i + 1 == lines.size() && lines[i].empty();
+        const bool emptyLastLine = i == lines.upperBound() && lines(i).empty();
         if (emptyLastLine)
             break;
         const std::string_view level = levelLine;
-        const std::string line = reindented(haveLevelLine ? &level : nullptr, lines[i]);
+        const std::string line = reindented(haveLevelLine ? &level : nullptr, lines(i));
         result += line;
         if (!line.empty()) {
             levelLine = line;

@@ -82,6 +82,14 @@ int lineEndAt(std::string_view text, int caret)
     return cr == std::string_view::npos ? length(text) : static_cast<int>(cr);
 }
 
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 int lineCount(std::string_view text)
 {
     int lines = 1;

@@ -25,4 +25,7 @@ int lineEndAt(std::string_view text, int caret);
 
 int lineCount(std::string_view text);
 
+// The text without its leading and trailing blanks.
+std::string_view trimmed(std::string_view text);
+
 }  // namespace EditorText

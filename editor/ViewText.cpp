@@ -19,9 +19,7 @@ std::string toModel(const QString& shown)
 
 QString fromModel(const std::string& text)
 {
-    QString shown = Cp1252::toUnicode(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
+    return Cp1252::toShownText(text);
 }
 
 int modelPosition(const QString& shown, int shownPosition)

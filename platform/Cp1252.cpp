@@ -80,6 +80,13 @@ QString toUnicode(std::string_view bytes)
     return text;
 }
 
+QString toShownText(std::string_view bytes)
+{
+    QString shown = toUnicode(bytes);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
 std::string fromUnicode(const QString& text)
 {
     std::string bytes;

@@ -9,6 +9,8 @@
 namespace Cp1252 {
 
 QString toUnicode(std::string_view bytes);
+// As a window shows a text: Unicode, each CR LF one line break.
+QString toShownText(std::string_view bytes);
 // Characters Windows-1252 cannot hold become '?'.
 std::string fromUnicode(const QString& text);
 std::string toUtf8(std::string_view bytes);

@@ -49,12 +49,6 @@ QString child(const QString& dir, const QString& name)
     return dir.endsWith('/') ? dir + name : dir + '/' + name;  // only the root ends in '/'
 }
 
-bool existsOnDisk(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();  // a dangling link is there all the same
-}
-
 // The entry of dir named component exactly, else ignoring letter case; empty when none.
 // Entries whose names Windows-1252 cannot hold can match no script text.
 QString findEntry(const QString& dir, std::string_view component)
@@ -130,6 +124,12 @@ void setProgramDirectory(const QString& directory)
 bool resolveGameFile(std::string_view pathText, QString& realPath)
 {
     return resolve(programDirectory(), pathText, "games", realPath);
+}
+
+bool existsOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();  // a dangling link is there all the same
 }
 
 }  // namespace GamePath

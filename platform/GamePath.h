@@ -24,4 +24,7 @@ void setProgramDirectory(const QString& directory);
 // A path text that must lie inside the games folder ("games\00000001\ball.spr").
 bool resolveGameFile(std::string_view pathText, QString& realPath);
 
+// True for an entry of that real path, a dangling symbolic link included.
+bool existsOnDisk(const QString& path);
+
 }  // namespace GamePath

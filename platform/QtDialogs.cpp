@@ -5,27 +5,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace {
-
-QString shownText(const std::string& text)
-{
-    QString shown = Cp1252::toUnicode(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-}  // namespace
-
 void QtDialogs::messageBox(const std::string& text, const std::string& title)
 {
     QMessageBox::information(QApplication::activeWindow(), Cp1252::toUnicode(title),
-                             shownText(text));
+                             Cp1252::toShownText(text));
 }
 
 Dialogs::Answer QtDialogs::yesNoCancel(const std::string& text, const std::string& title)
 {
     const QMessageBox::StandardButton pressed = QMessageBox::question(
-        QApplication::activeWindow(), Cp1252::toUnicode(title), shownText(text),
+        QApplication::activeWindow(), Cp1252::toUnicode(title), Cp1252::toShownText(text),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (pressed == QMessageBox::Yes)
         return Answer::Yes;

@@ -48,12 +48,6 @@ QStringList sortedEntries(const QString& folder, QDir::Filters kind)
     return names;
 }
 
-bool existsOnDisk(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();  // a dangling link takes the name all the same
-}
-
 // The games folder belongs to the installation, but a user may have removed it.
 bool findOrMakeGamesFolder(QString& games)
 {
@@ -117,7 +111,7 @@ std::string CreateNewGame()
         return {};
     long long n = 1;
     std::string name = newGameFolderName(n);
-    while (existsOnDisk(games + '/' + QString::fromStdString(name)))
+    while (GamePath::existsOnDisk(games + '/' + QString::fromStdString(name)))
         name = newGameFolderName(++n);
     const std::string folderText = "games\\" + name;
     const QString folder = games + '/' + QString::fromStdString(name);
@@ -158,11 +152,16 @@ std::string newGameFolderName(long long n)
 
 QString gameIcon(const GameInfo& game)
 {
+    QImage picture;
+    return gameIcon(game, picture);
+}
+
+QString gameIcon(const GameInfo& game, QImage& picture)
+{
     QString folder;
     if (!GamePath::resolveGameFile("games\\" + game.folderName, folder))
         return {};
     for (const QString& name : sortedEntries(folder, QDir::Files)) {
-        QImage picture;
         // "icon.spr" is a sprite file, not the game's picture.
         if (name.startsWith(QLatin1String("icon."), Qt::CaseInsensitive)
             && Picture::load(folder + '/' + name, picture))

@@ -4,6 +4,7 @@
 
 #include "shell/GameInfo.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -48,3 +49,5 @@ std::string newGameFolderName(long long n);
 // The real path of the game's icon: the first "icon.*" of its folder, in name order with
 // letter case ignored, that is a BMP, GIF or JPEG picture. Empty when there is none.
 QString gameIcon(const GameInfo& game);
+// The same, with the icon's picture as it was loaded to test it.
+QString gameIcon(const GameInfo& game, QImage& picture);

@@ -38,8 +38,7 @@ void drawGameTile(QImage& surface, const GameInfo& game, int x, int y)
     painter.setFont(font);
     printWithShadow(painter, x, y, game.gameTitle);
     QImage icon;
-    const QString iconPath = gameIcon(game);
-    if (!iconPath.isEmpty() && Picture::load(iconPath, icon))
+    if (!gameIcon(game, icon).isEmpty())
         painter.drawImage(QRect(x, y + IconTop, IconSize, IconSize), icon);
     font.setItalic(true);
     painter.setFont(font);

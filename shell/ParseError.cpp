@@ -18,9 +18,7 @@ ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
 
 void ParseError::showMessage(const std::string& text)
 {
-    QString message = Cp1252::toUnicode(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ErrorText->setPlainText(message);
+    ErrorText->setPlainText(Cp1252::toShownText(text));
     show();
 }
 

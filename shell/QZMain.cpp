@@ -1,5 +1,4 @@
-// Start-up in its order. NL and ColorTable are constants of QZ.h, so the steps that fill
-// them have nothing left to do here.
+// Start-up in its order.
 #include "shell/QZMain.h"
 
 #include "platform/Dialogs.h"

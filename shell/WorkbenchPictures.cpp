@@ -108,16 +108,13 @@ QPixmap button(Button which)
 // The game's window with Play on it.
 QPixmap windowIcon()
 {
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.6, 1.6);
-    drawWindow(p);
-    p.translate(3, 4.5);
-    p.scale(0.7, 0.7);
-    drawPlay(p);
-    return picture;
+    return drawnPicture(32, 32, [](QPainter& p) {
+        p.scale(1.6, 1.6);
+        drawWindow(p);
+        p.translate(3, 4.5);
+        p.scale(0.7, 0.7);
+        drawPlay(p);
+    });
 }
 
 }  // namespace WorkbenchPictures

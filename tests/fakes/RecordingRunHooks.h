@@ -15,7 +15,6 @@ public:
     };
     std::vector<Report> runtimeErrors;
     std::vector<Report> parseErrors;
-    std::vector<std::string> trace;  // "statement 7", "line <text> 0", "indent", "endif", "pause"
 
     // Nested recorders restore the one before them.
     RecordingRunHooks() : previous_(&runHooks()) { setRunHooks(this); }
@@ -29,14 +28,12 @@ public:
     {
         parseErrors.push_back({text, lineIndex});
     }
-    void TraceStatement(int linenum) override { trace.push_back("statement " + std::to_string(linenum)); }
-    void TraceLine(const std::string& text, int linenum) override
-    {
-        trace.push_back("line " + text + " " + std::to_string(linenum));
-    }
-    void IndentTrace() override { trace.push_back("indent"); }
-    void TraceEndIf() override { trace.push_back("endif"); }
-    void PauseInterpreter() override { trace.push_back("pause"); }
+    // The trace and single-step mode are not recorded here.
+    void TraceStatement(int) override {}
+    void TraceLine(const std::string&, int) override {}
+    void IndentTrace() override {}
+    void TraceEndIf() override {}
+    void PauseInterpreter() override {}
 
 private:
     QZLRunHooks* previous_;

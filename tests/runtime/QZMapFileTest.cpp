@@ -27,11 +27,6 @@ std::string describe(const QZMap& map)
     return text;
 }
 
-std::string crlfLines(const std::vector<std::string>& lines)
-{
-    return TextFile::joinLines(lines);
-}
-
 // A map file of the given size lines and square codes, with legend lines.
 std::string mapFile(const std::string& widthLine, const std::string& heightLine,
                     const std::vector<std::string>& codes)
@@ -40,7 +35,7 @@ std::string mapFile(const std::string& widthLine, const std::string& heightLine,
     for (int i = 0; i < QZMap::LegendCount; ++i)
         lines.push_back("legend " + std::to_string(i));
     lines.insert(lines.end(), codes.begin(), codes.end());
-    return crlfLines(lines);
+    return TextFile::joinLines(lines);
 }
 
 class QZMapFileTest : public ::testing::Test {
@@ -165,7 +160,7 @@ TEST_F(QZMapFileTest, DamagedFileFailsAndTheMapStaysExactly)
         std::string file;
     } cases[] = {
         {"empty file", ""},
-        {"too few lines", crlfLines(tooFewLines)},
+        {"too few lines", TextFile::joinLines(tooFewLines)},
         {"no square codes", mapFile("1", "1", {})},
         {"one square code too few", mapFile("2", "1", {"1"})},
         {"width 0", mapFile("0", "1", twoCodes)},

@@ -7,6 +7,7 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
+#include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 
 #include <QDir>
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-QString gameFolder(const QString& name)
-{
-    return QDir(QUAZEL_TEST_GAMES).filePath(name);
-}
 
 std::string fileBytes(const QString& path)
 {
@@ -53,7 +49,7 @@ std::string lastLine(std::string output)
 std::vector<std::string> parseErrorFixtures()
 {
     std::vector<std::string> names;
-    const QDir folder(gameFolder("parse-errors"));
+    const QDir folder(sampleGame("parse-errors"));
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         names.push_back("parse-errors/" + name.toStdString());
     return names;
@@ -61,7 +57,7 @@ std::vector<std::string> parseErrorFixtures()
 
 TEST(QzrunTest, ValidGameParses)
 {
-    const QzrunResult result = runQzrun({gameFolder("parse-ok")});
+    const QzrunResult result = runQzrun({sampleGame("parse-ok")});
     EXPECT_EQ(result.out, "parse ok\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode, 0);
@@ -74,7 +70,7 @@ TEST(QzrunTest, EveryParseErrorFixtureIsFound)
 
 class QzrunParseErrorTest : public testing::TestWithParam<std::string> {
 protected:
-    QString folder() const { return gameFolder(QString::fromStdString(GetParam())); }
+    QString folder() const { return sampleGame(QString::fromStdString(GetParam())); }
 };
 
 TEST_P(QzrunParseErrorTest, PrintsExpectedOutput)
@@ -125,11 +121,11 @@ TEST(QzrunTest, BadArgumentsAreUsageErrors)
         std::string err;
     } cases[] = {
         {"no arguments", {}, "qzrun: no game folder given\n" + qzrunUsage},
-        {"an unknown option", {"--speed", "3", gameFolder("parse-ok")},
+        {"an unknown option", {"--speed", "3", sampleGame("parse-ok")},
          "qzrun: unknown option --speed\n" + qzrunUsage},
-        {"an unknown option after the folder", {gameFolder("parse-ok"), "-x"},
+        {"an unknown option after the folder", {sampleGame("parse-ok"), "-x"},
          "qzrun: unknown option -x\n" + qzrunUsage},
-        {"two folders", {gameFolder("parse-ok"), gameFolder("parse-ok")},
+        {"two folders", {sampleGame("parse-ok"), sampleGame("parse-ok")},
          "qzrun: more than one game folder given\n" + qzrunUsage},
         {"a missing folder", {missingFolder},
          "qzrun: game folder " + missingFolder.toStdString() + " not found\n"},
