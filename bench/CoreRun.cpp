@@ -4,20 +4,14 @@
 #include "runtime/QZInterpreter.h"
 
 CoreRun::CoreRun(const BenchFolder& folder, bool showMap)
-    : selected(folder), showMap_(showMap), previousDialogs(&dialogs())
+    : selected(folder), capture(silentTrace, showMap)
 {
-    setDialogs(this);
-    Seams::install(static_cast<ParseErrorView*>(this));
-    Seams::install(static_cast<Workbench*>(this));
 }
 
 CoreRun::~CoreRun()
 {
     if (context().InterpreterRunning())
         QZInterpreter::StopProgram();
-    Seams::install(static_cast<Workbench*>(nullptr));
-    Seams::install(static_cast<ParseErrorView*>(nullptr));
-    setDialogs(previousDialogs);
 }
 
 QZContext& CoreRun::context()
@@ -39,10 +33,11 @@ bool CoreRun::step(std::string& error)
 
 bool CoreRun::runGoesOn(std::string& error) const
 {
-    if (!reports.empty()) {
-        error = reports.front();
-        return false;
-    }
+    for (const auto* reports : {&capture.parseErrors(), &capture.messages()})
+        if (!reports->empty()) {
+            error = reports->front();
+            return false;
+        }
     if (!context().InterpreterRunning()) {
         error = "the run stopped";
         return false;

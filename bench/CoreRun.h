@@ -1,22 +1,22 @@
-// A game run through the real core without windows, as Play runs it: the seams left to
-// do nothing except the dialogs and the parse-error window, which keep what a run
-// reports, so a benchmark whose run stops with an error can fail.
+// A game run through the real core without windows, as Play runs it, with qzrun's seams:
+// what a run reports is kept, so a benchmark whose run stops with an error can fail;
+// the trace goes nowhere.
 #pragma once
 
 #include "bench/BenchFolder.h"
-#include "platform/Dialogs.h"
 #include "runtime/Seams.h"
+#include "tools/qzrun/RunCapture.h"
 
 #include <string>
 #include <vector>
 
 class QZContext;
 
-class CoreRun : public Dialogs, public ParseErrorView, public Workbench {
+class CoreRun {
 public:
     // The bench folder becomes the program directory and its game the current one.
     CoreRun(const BenchFolder& folder, bool showMap);
-    ~CoreRun() override;
+    ~CoreRun();
     CoreRun(const CoreRun&) = delete;
     CoreRun& operator=(const CoreRun&) = delete;
 
@@ -26,16 +26,10 @@ public:
     bool step(std::string& error);
     static QZContext& context();
 
-    void messageBox(const std::string& text, const std::string&) override { reports.push_back(text); }
-    void beep() override {}
-    void show(const std::string& text) override { reports.push_back(text); }
-    bool OptionShowMap() const override { return showMap_; }
-
 private:
     bool runGoesOn(std::string& error) const;
 
     SelectedBenchGame selected;
-    bool showMap_;
-    std::vector<std::string> reports;
-    Dialogs* previousDialogs;
+    TraceSink silentTrace;
+    RunCapture capture;
 };

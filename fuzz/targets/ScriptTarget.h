@@ -93,16 +93,10 @@ private:
 class FuzzRunScope {
 public:
     CheckingTraceSink trace;
-    RecordingParseErrorView parseErrors;
-    RecordingMessageBoxes messageBoxes;
+    RunCapture capture{trace, true};  // the map overlay drawn on every frame too
 
-    explicit FuzzRunScope(int lineCount)
-        : trace(lineCount), previousDialogs_(&dialogs()), previousGame_(QZ::CurrentGame)
+    explicit FuzzRunScope(int lineCount) : trace(lineCount), previousGame_(QZ::CurrentGame)
     {
-        Seams::install(&trace);
-        Seams::install(&parseErrors);
-        Seams::install(&workbench_);
-        setDialogs(&messageBoxes);
         QZ::CurrentGame = GameInfo{};
         QZ::CurrentGame.folderName = "fuzz\\";
         readGameProperties(FuzzFolder::get().gameFile("fuzz", "prop.qzd"), QZ::CurrentGame);
@@ -115,18 +109,12 @@ public:
             QZInterpreter::StopProgram();
         }
         QZ::CurrentGame = previousGame_;
-        setDialogs(previousDialogs_);
-        Seams::install(static_cast<Workbench*>(nullptr));
-        Seams::install(static_cast<ParseErrorView*>(nullptr));
-        Seams::install(static_cast<TraceSink*>(nullptr));
     }
     FuzzRunScope(const FuzzRunScope&) = delete;
     FuzzRunScope& operator=(const FuzzRunScope&) = delete;
 
 private:
     FuzzProgramDirectory programDirectory_;
-    FastestWorkbench workbench_{true};  // the map overlay drawn on every frame too
-    Dialogs* previousDialogs_;
     GameInfo previousGame_;
 };
 
@@ -221,13 +209,13 @@ inline bool run(std::string_view bytes, std::string& problem)
         problem = "the trace names a line outside the script: " + scope.trace.lineOutsideScript;
         return false;
     }
-    for (const std::string& text : scope.parseErrors.shown)
+    for (const std::string& text : scope.capture.parseErrors())
         if (!lines.checkParseError(text))
             return false;
-    for (const std::string& message : scope.messageBoxes.messages)
+    for (const std::string& message : scope.capture.messages())
         if (!lines.checkMessage(message))
             return false;
-    const bool reported = !scope.parseErrors.shown.empty() || !scope.messageBoxes.messages.empty();
+    const bool reported = !scope.capture.parseErrors().empty() || !scope.capture.messages().empty();
     return !reported || lines.check(QZInterpreter::lastErrorLine, "lastErrorLine");
 }
 

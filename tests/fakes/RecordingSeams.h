@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/Seams.h"
+#include "tools/qzrun/RunCapture.h"  // RecordingParseErrorView, shared with the headless runner
 
 #include <map>
 #include <string>
@@ -74,12 +75,6 @@ public:
         calls.push_back("SetCursorPos " + std::to_string(row) + " " + std::to_string(col));
     }
     void activate() override { calls.push_back("activate"); }
-};
-
-class RecordingParseErrorView : public ParseErrorView {
-public:
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
 };
 
 struct RecordingSeams {

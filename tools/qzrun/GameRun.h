@@ -103,7 +103,8 @@ inline int playSteps(const RunCapture& capture, const RunPlan& plan)
 // Needs a QCoreApplication: the single-step wait is a nested event loop.
 inline int runGame(const std::string& code, const RunPlan& plan)
 {
-    RunCapture capture(plan.trace, plan.showMap);
+    PrintingTraceSink trace(plan.trace);
+    RunCapture capture(trace, plan.showMap);
     QTimer stepPresser;  // fires only inside the wait, the one place that processes events
     stepPresser.setInterval(0);
     QObject::connect(&stepPresser, &QTimer::timeout, [] {

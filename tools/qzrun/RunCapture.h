@@ -51,13 +51,12 @@ public:
     void beep() override {}
 };
 
-// Installs the fakes for as long as it lives.
+// Installs the fakes, and the caller's trace sink, for as long as it lives.
 class RunCapture {
 public:
-    RunCapture(TraceOptions trace, bool showMap)
-        : trace_(trace), workbench_(showMap), previousDialogs_(&dialogs())
+    RunCapture(TraceSink& trace, bool showMap) : workbench_(showMap), previousDialogs_(&dialogs())
     {
-        Seams::install(&trace_);
+        Seams::install(&trace);
         Seams::install(&parseErrors_);
         Seams::install(&workbench_);
         setDialogs(&messageBoxes_);
@@ -76,7 +75,6 @@ public:
     const std::vector<std::string>& messages() const { return messageBoxes_.messages; }
 
 private:
-    PrintingTraceSink trace_;
     RecordingParseErrorView parseErrors_;
     FastestWorkbench workbench_;
     RecordingMessageBoxes messageBoxes_;
