@@ -1,4 +1,4 @@
-// Turns the design's path texts ("games\00000001\ball.spr") into real paths on Linux.
+// Turns Quazel's path texts ("games\00000001\ball.spr") into real paths on Linux.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-// Window sizes and positions of the design are in twips, 15 to a pixel.
+// Window sizes and positions given in twips, 15 to a pixel.
 #pragma once
 
 constexpr int twips(int value)

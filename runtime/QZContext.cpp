@@ -1,10 +1,13 @@
 #include "runtime/QZContext.h"
 
 #include "language/ScriptParse.h"
+#include "platform/GamePath.h"
 #include "platform/Gdi.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
 #include "shell/QZ.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -85,9 +88,9 @@ void QZContext::frameBanner()
 // Runs the current state's block of the substate; false when the step must end.
 bool QZContext::runBlock(const std::string& substate)
 {
-    const std::shared_ptr<QZLProgramExp> running = program;
+    const std::shared_ptr<QZLProgramExp> tree = program;
     QZLExpPtr exp;
-    if (!running->getSubStateExp(currentState, substate, exp))
+    if (!tree->getSubStateExp(currentState, substate, exp))
         return false;
     return exp->isempty() || exp->Interpret(*this);
 }
@@ -139,6 +142,11 @@ void QZContext::DrawFrame()
     for (int i = 0; i < spriteCount; ++i)
         sprites[static_cast<std::size_t>(i)]->Draw(*this);
     Seams::gameView().refreshDisplay();
+}
+
+bool QZContext::findGameFile(const std::string& fileName, QString& realPath) const
+{
+    return GamePath::resolveGameFile(gamePath + fileName, realPath) && QFileInfo(realPath).isFile();
 }
 
 bool QZContext::setState(const std::string& statelabel, int)

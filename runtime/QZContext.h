@@ -61,6 +61,9 @@ public:
     bool setMap(const QZLValueExp& filename, int linenum) override;
     bool setState(const std::string& statelabel, int linenum) override;
     const std::string& path() const { return gamePath; }
+    // The real file a script's name stands for in the game's folder; false for a name
+    // that would leave the games folder or names no file.
+    bool findGameFile(const std::string& fileName, QString& realPath) const;
     const std::string& getLine(int linenum) const { return sourceLines(linenum); }
     void Reset();
     void KeyUp(int keycode, int Shift);
@@ -79,7 +82,6 @@ public:
     int getEventCount() const { return eventCount; }
     const QZEvent& event(int i) const;
     int getVariableCount() const { return variableCount; }
-    const SourceLines& lines() const { return sourceLines; }
     const std::shared_ptr<QZLProgramExp>& programTree();
 
 private:

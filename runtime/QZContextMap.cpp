@@ -19,9 +19,8 @@ bool QZContext::setMap(const QZLValueExp& filename, int linenum)
     const std::string fileName = filename.toBasicString();
     if (filename.getType() != QZLValueExp::QZText && filename.getType() != QZLValueExp::QZClass)
         return false;
-    // A name that would leave the games folder counts as no such file.
     QString realPath;
-    if (GamePath::resolveGameFile(path() + fileName, realPath) && QFileInfo(realPath).isFile()) {
+    if (findGameFile(fileName, realPath)) {
         const bool loaded = map().load(realPath);
         if (!UpdateSpriteMapStates())
             return false;

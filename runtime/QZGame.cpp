@@ -9,18 +9,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-// The real file a script's background name stands for; false for a name that would
-// leave the games folder or names no file.
-bool findBackgroundFile(const QZContext& ctx, const std::string& fileName, QString& realPath)
-{
-    return GamePath::resolveGameFile(ctx.path() + fileName, realPath)
-           && QFileInfo(realPath).isFile();
-}
-
-}  // namespace
-
 bool QZGame::setBackground(QZContext& ctx, const QZLValueExp& filename, int linenum)
 {
     // A number has no plain text; toBasicString has reported that.
@@ -29,7 +17,7 @@ bool QZGame::setBackground(QZContext& ctx, const QZLValueExp& filename, int line
         return false;
     const std::string failure = "Could not load background named " + filename.toString();
     QString realPath;
-    if (!findBackgroundFile(ctx, fileName, realPath)) {
+    if (!ctx.findGameFile(fileName, realPath)) {
         QZInterpreter::ReportError(failure, linenum);
         return false;
     }

@@ -83,11 +83,16 @@ void setGameTimerInterval()
     Seams::gameView().timerChanged();
 }
 
+namespace {
+
+// A full stop: no repeated stop is pending any more.
 void disarmHaltMeAgain()
 {
     stopPending = false;
     HaltMeAgain().stop();
 }
+
+}  // namespace
 
 void unloadGameWindow()
 {

@@ -23,8 +23,6 @@ namespace QZInterpreter {
 void clearErrorReported();
 // The game window closes and its timer stops.
 void unloadGameWindow();
-// A full stop: no repeated stop is pending any more.
-void disarmHaltMeAgain();
 // A run-time error's message box is open.
 bool reportInProgress();
 

@@ -37,7 +37,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, int 
     return made;
 }
 
-// The design's Courier New: whatever fixed-pitch face the desktop has.
+// The desktop's fixed-pitch face stands in for Courier New.
 void setFixedPitch(QWidget* control)
 {
     control->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

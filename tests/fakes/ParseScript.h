@@ -19,11 +19,18 @@ struct ParseOutcome {
     QZLProgramExp program;
 };
 
+// Lines joined by CR LF, as the editor hands a script to a run.
+inline std::string scriptText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
 inline ParseOutcome parseScriptLines(const std::vector<std::string>& scriptLines)
 {
-    std::string code;
-    for (std::size_t i = 0; i < scriptLines.size(); ++i)
-        code += (i ? "\r\n" : "") + scriptLines[i];
+    const std::string code = scriptText(scriptLines);
     RecordingRunHooks hooks;
     ParseOutcome outcome;
     SourceLines lines;

@@ -1,6 +1,7 @@
 // Runs a script as Play does, with recording seams and dialogs, one tick per step.
 #pragma once
 
+#include "ParseScript.h"
 #include "RecordingDialogs.h"
 #include "RecordingSeams.h"
 #include "runtime/QZContext.h"
@@ -10,15 +11,6 @@
 
 #include <string>
 #include <vector>
-
-// Lines joined by CR LF, as the editor hands a script to a run.
-inline std::string scriptText(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
 
 struct ScriptRun {
     RecordingSeams seams;
