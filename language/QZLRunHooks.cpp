@@ -17,11 +17,6 @@ public:
     {
         std::fprintf(stderr, "%s\n", Cp1252::toUtf8(text).c_str());
     }
-    void TraceStatement(int) override {}
-    void TraceLine(const std::string&, int) override {}
-    void IndentTrace() override {}
-    void TraceEndIf() override {}
-    void PauseInterpreter() override {}
 };
 
 StderrRunHooks fallbackHooks;

@@ -13,11 +13,12 @@ public:
     // Shows the finished parse-error text and ends the run at lineIndex.
     virtual void parseError(const std::string& text, int lineIndex) = 0;
     // The per-statement trace; while single-stepping it waits for Step, Resume or Stop.
-    virtual void TraceStatement(int linenum) = 0;
-    virtual void TraceLine(const std::string& text, int linenum) = 0;
-    virtual void IndentTrace() = 0;
-    virtual void TraceEndIf() = 0;
-    virtual void PauseInterpreter() = 0;
+    // Hooks that only collect errors keep these doing nothing.
+    virtual void TraceStatement(int /*linenum*/) {}
+    virtual void TraceLine(const std::string& /*text*/, int /*linenum*/) {}
+    virtual void IndentTrace() {}
+    virtual void TraceEndIf() {}
+    virtual void PauseInterpreter() {}
 };
 
 QZLRunHooks& runHooks();

@@ -36,8 +36,6 @@ bool QZContext::Parse(const std::string& Code)
     FrameNumber = 0;
     currentState = "begin";
     currentSubState = "initialize";
-    if (!program)
-        program = std::make_shared<QZLProgramExp>();
     // A parse error resets the context, which replaces the tree: the parse keeps its own.
     const std::shared_ptr<QZLProgramExp> parsing = program;
     if (!parseScript(Code, sourceLines, *parsing))
@@ -163,7 +161,7 @@ void QZContext::Reset()
     program = std::make_shared<QZLProgramExp>();
     eventHead = 0;
     eventCount = 0;
-    keyboardObject = std::make_unique<QZKeyboard>();
+    keyboardObject = QZKeyboard();
     idCounter = -1000000;
     map().Create(5, 5);
     lastGraphic = -1;
@@ -174,9 +172,3 @@ const QZEvent& QZContext::event(int i) const
     return events[static_cast<std::size_t>((eventHead + i) % EventCapacity)];
 }
 
-const std::shared_ptr<QZLProgramExp>& QZContext::programTree()
-{
-    if (!program)
-        program = std::make_shared<QZLProgramExp>();
-    return program;
-}

@@ -75,14 +75,14 @@ public:
 
     // Read access for the windows, the trace and tests.
     GameScreen& screen() { return gameScreen; }
-    QZMap& map();
-    QZGame& game();
+    QZMap& map() { return gameMap; }
+    QZGame& game() { return gameObject; }
     int getSpriteCount() const { return spriteCount; }
     const QZSpritePtr& sprite(int i) const { return sprites[static_cast<std::size_t>(i)]; }
     int getEventCount() const { return eventCount; }
     const QZEvent& event(int i) const;
     int getVariableCount() const { return variableCount; }
-    const std::shared_ptr<QZLProgramExp>& programTree();
+    const std::shared_ptr<QZLProgramExp>& programTree() const { return program; }
 
 private:
     void frameBanner();
@@ -95,9 +95,9 @@ private:
     std::string nextState;
     std::vector<QZSpritePtr> sprites;
     int spriteCount = 0;
-    std::unique_ptr<QZKeyboard> keyboardObject;
-    std::unique_ptr<QZGame> gameObject;
-    std::unique_ptr<QZMap> gameMap;
+    QZKeyboard keyboardObject;
+    QZGame gameObject;
+    QZMap gameMap;
     QZSpritePtr meSprite;
     QZSpritePtr itSprite;
     bool meValid = false;
@@ -106,7 +106,7 @@ private:
     bool haltRequested = false;
     SourceLines sourceLines;
     std::string gamePath;
-    std::shared_ptr<QZLProgramExp> program;
+    std::shared_ptr<QZLProgramExp> program = std::make_shared<QZLProgramExp>();
     // A ring: the head is events[eventHead]; position i of the queue is (eventHead + i) % 1001.
     std::array<QZEvent, EventCapacity> events;
     int eventHead = 0;

@@ -6,13 +6,6 @@
 
 #include <QFileInfo>
 
-QZMap& QZContext::map()
-{
-    if (!gameMap)
-        gameMap = std::make_unique<QZMap>();
-    return *gameMap;
-}
-
 bool QZContext::setMap(const QZLValueExp& filename, int linenum)
 {
     // A number has no plain text; toBasicString has reported that.

@@ -54,14 +54,6 @@ bool spriteProperty(const QZSprite& sprite, const std::string& property, QZLValu
     return true;
 }
 
-template <class Object>
-Object& madeOnFirstUse(std::unique_ptr<Object>& object)
-{
-    if (!object)
-        object = std::make_unique<Object>();
-    return *object;
-}
-
 // The variable of var's type and name among the first count slots; nullptr when none.
 QZVariable* findVariable(std::vector<QZVariable>& variables, int count, const QZLVarExp& var)
 {
@@ -83,7 +75,7 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
             return false;
         found = spriteProperty(*s, property, x);
     } else if (obj == "keyboard") {
-        found = madeOnFirstUse(keyboardObject).getProperty(property, x);
+        found = keyboardObject.getProperty(property, x);
     } else if (obj == "game") {
         found = game().getProperty(property, x);
     } else if (obj != "mouse" && obj != "joystick") {
@@ -151,15 +143,11 @@ bool QZContext::setBackground(const QZLValueExp& filename, int linenum)
 
 void QZContext::KeyUp(int keycode, int Shift)
 {
-    madeOnFirstUse(keyboardObject).KeyUp(keycode, Shift);
+    keyboardObject.KeyUp(keycode, Shift);
 }
 
 void QZContext::KeyDown(int keycode, int Shift)
 {
-    madeOnFirstUse(keyboardObject).KeyDown(keycode, Shift);
+    keyboardObject.KeyDown(keycode, Shift);
 }
 
-QZGame& QZContext::game()
-{
-    return madeOnFirstUse(gameObject);
-}

@@ -28,12 +28,6 @@ public:
     {
         parseErrors.push_back({text, lineIndex});
     }
-    // The trace and single-step mode are not recorded here.
-    void TraceStatement(int) override {}
-    void TraceLine(const std::string&, int) override {}
-    void IndentTrace() override {}
-    void TraceEndIf() override {}
-    void PauseInterpreter() override {}
 
 private:
     QZLRunHooks* previous_;

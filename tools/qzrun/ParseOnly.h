@@ -25,12 +25,6 @@ public:
                      Cp1252::toUtf8(message).c_str());
     }
     void parseError(const std::string& text, int) override { errorText = text; }
-    // A parse runs no statement.
-    void TraceStatement(int) override {}
-    void TraceLine(const std::string&, int) override {}
-    void IndentTrace() override {}
-    void TraceEndIf() override {}
-    void PauseInterpreter() override {}
 };
 
 inline int parseGame(std::string_view code)
