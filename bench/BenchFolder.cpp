@@ -82,14 +82,12 @@ std::string benchGameFile(const std::string& name)
 }
 
 SelectedBenchGame::SelectedBenchGame(const BenchFolder& folder)
-    : previousDirectory(GamePath::programDirectory())
+    : programDirectory(folder.programDirectory())
 {
-    GamePath::setProgramDirectory(folder.programDirectory());
     QZ::CurrentGame = GameInfo{"Bench", "Benchmark", std::string(BenchFolder::GameFolder) + "\\"};
 }
 
 SelectedBenchGame::~SelectedBenchGame()
 {
     QZ::CurrentGame = GameInfo{};
-    GamePath::setProgramDirectory(previousDirectory);
 }

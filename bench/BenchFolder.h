@@ -2,6 +2,8 @@
 // the pictures a benchmark's game needs, made here so no real games folder is touched.
 #pragma once
 
+#include "platform/GamePath.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -46,7 +48,7 @@ public:
     SelectedBenchGame& operator=(const SelectedBenchGame&) = delete;
 
 private:
-    QString previousDirectory;
+    GamePath::ProgramDirectoryScope programDirectory;
 };
 
 // The path text of a file of the bench game, as the editor's LoadFile takes it.

@@ -24,6 +24,22 @@ void setProgramDirectory(const QString& directory);
 // A path text that must lie inside the games folder ("games\00000001\ball.spr").
 bool resolveGameFile(std::string_view pathText, QString& realPath);
 
+// The program directory is the given one for as long as this lives (tests, benchmarks,
+// fuzzers and the headless tools).
+class ProgramDirectoryScope {
+public:
+    explicit ProgramDirectoryScope(const QString& directory) : previous_(programDirectory())
+    {
+        setProgramDirectory(directory);
+    }
+    ~ProgramDirectoryScope() { setProgramDirectory(previous_); }
+    ProgramDirectoryScope(const ProgramDirectoryScope&) = delete;
+    ProgramDirectoryScope& operator=(const ProgramDirectoryScope&) = delete;
+
+private:
+    QString previous_;
+};
+
 // True for an entry of that real path, a dangling symbolic link included.
 bool existsOnDisk(const QString& path);
 

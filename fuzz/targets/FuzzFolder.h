@@ -75,16 +75,7 @@ private:
 };
 
 // The fuzz folder is the program directory while this lives.
-class FuzzProgramDirectory {
+class FuzzProgramDirectory : public GamePath::ProgramDirectoryScope {
 public:
-    FuzzProgramDirectory() : previous_(GamePath::programDirectory())
-    {
-        GamePath::setProgramDirectory(FuzzFolder::get().programDirectory());
-    }
-    ~FuzzProgramDirectory() { GamePath::setProgramDirectory(previous_); }
-    FuzzProgramDirectory(const FuzzProgramDirectory&) = delete;
-    FuzzProgramDirectory& operator=(const FuzzProgramDirectory&) = delete;
-
-private:
-    QString previous_;
+    FuzzProgramDirectory() : ProgramDirectoryScope(FuzzFolder::get().programDirectory()) {}
 };

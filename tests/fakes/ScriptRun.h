@@ -15,14 +15,12 @@
 struct ScriptRun {
     RecordingSeams seams;
     RecordingDialogs dialogs;
-    QString programDirectory;
+    GamePath::ProgramDirectoryScope programDirectory{QUAZEL_TEST_GAMES "/.."};
 
     // The game folder is one of tests/games, the folder the test games live in.
     explicit ScriptRun(bool frames = false, bool events = false, bool lines = false,
                        const std::string& gameFolder = "sprites")
-        : programDirectory(GamePath::programDirectory())
     {
-        GamePath::setProgramDirectory(QUAZEL_TEST_GAMES "/..");
         seams.trace.frames = frames;
         seams.trace.events = events;
         seams.trace.lines = lines;
@@ -33,7 +31,6 @@ struct ScriptRun {
         if (context().InterpreterRunning())
             QZInterpreter::StopProgram();
         QZ::CurrentGame = GameInfo{};
-        GamePath::setProgramDirectory(programDirectory);
     }
     ScriptRun(const ScriptRun&) = delete;
     ScriptRun& operator=(const ScriptRun&) = delete;

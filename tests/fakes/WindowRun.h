@@ -47,14 +47,12 @@ struct WindowRun {
     RecordingCodeEditor editor;
     RecordingDialogs dialogs;
     WindowSeams windows;
-    QString programDirectory;
+    GamePath::ProgramDirectoryScope programDirectory{QUAZEL_TEST_GAMES "/.."};
 
     explicit WindowRun(const std::string& gameFolder = "sprites")
-        : programDirectory(GamePath::programDirectory())
     {
         Seams::install(&workbench);
         Seams::install(&editor);
-        GamePath::setProgramDirectory(QUAZEL_TEST_GAMES "/..");
         QZ::CurrentGame = GameInfo{"An Author", "A Title", gameFolder + "\\"};
     }
     ~WindowRun()
@@ -70,7 +68,6 @@ struct WindowRun {
         Forms::unload<Tracker>();
         deleteUnloadedWindows();
         QZ::CurrentGame = GameInfo{};
-        GamePath::setProgramDirectory(programDirectory);
         Seams::install(static_cast<CodeEditorView*>(nullptr));
         Seams::install(static_cast<Workbench*>(nullptr));
     }

@@ -115,8 +115,7 @@ TEST(ShippedSamplesTest, EveryListedSampleExistsWithAnIcon)
 {
     std::vector<std::string> names;
     ASSERT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", names));
-    const QString previousDirectory = GamePath::programDirectory();
-    GamePath::setProgramDirectory(QUAZEL_TEST_GAMES "/..");
+    const GamePath::ProgramDirectoryScope programDirectory(QUAZEL_TEST_GAMES "/..");
     int samples = 0;
     for (const std::string& name : names) {
         if (name.empty() || name[0] == '#')
@@ -127,7 +126,6 @@ TEST(ShippedSamplesTest, EveryListedSampleExistsWithAnIcon)
         EXPECT_TRUE(QFile::exists(folder + "/code.txt"));
         EXPECT_FALSE(gameIcon(GameInfo{"", "", name + "\\"}).isEmpty());
     }
-    GamePath::setProgramDirectory(previousDirectory);
     EXPECT_GT(samples, 0);
 }
 
