@@ -13,33 +13,19 @@ template="$2"
 sample="$3"
 shots="$4"
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIPPED: no X server can be had (Xvfb is missing: install the Debian package xvfb)"
-  exit 77
-fi
-for tool in xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (Debian packages xdotool, imagemagick)"; exit 1; }
-done
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb
+require_tool xdotool xdotool
+for tool in import convert compare; do require_tool "$tool" imagemagick; done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-quazel_pid=""
-cleanup() {
-  [ -n "$quazel_pid" ] && kill "$quazel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  [ -f "$work/quazel.log" ] && sed 's/^/  quazel: /' "$work/quazel.log"
-  exit 1
+# The program's own output goes with every failure.
+failed() {
+  fail "$* $(sed 's/^/  quazel: /' "$workdir/quazel.log" 2>/dev/null)"
 }
 
 # A program directory of its own: the binary, the template and a copy of the sample game,
 # so no real games folder is ever touched.
-program="$work/program"
+program="$workdir/program"
 game="$(basename "$sample")"
 mkdir -p "$program/games"
 cp "$quazel" "$program/quazel"
@@ -47,18 +33,6 @@ cp -r "$template" "$program/qzd"
 cp -r "$sample" "$program/games/$game"
 rm -f "$program/games/$game"/expected*.txt
 title="$(sed -n 2p "$sample/prop.qzd" | tr -d '\r')"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "SKIPPED: Xvfb would not start: $(cat "$work/xvfb.log")"; exit 77; }
-export DISPLAY=":$(cat "$work/display")"
-# The tests run offscreen; this one is on the X server.
-export QT_QPA_PLATFORM=xcb
 
 # The window named $1 of $2 x $3 pixels, waited for up to ten seconds.
 window_of_size() {
@@ -87,10 +61,10 @@ click() {
 }
 
 mkdir -p "$shots"
-(cd "$program" && exec ./quazel) >"$work/quazel.log" 2>&1 &
-quazel_pid=$!
+(cd "$program" && exec ./quazel) >"$workdir/quazel.log" 2>&1 &
+app_pid=$!
 
-launcher="$(window_of_size Quazel 594 390)" || fail "the launcher did not show"
+launcher="$(window_of_size Quazel 594 390)" || failed "the launcher did not show"
 shot launcher
 # The first tile stands at (20, 10) of the tray, which stands at (0, 200).
 click "$launcher" 60 260
@@ -98,29 +72,29 @@ sleep 0.5
 # Work, in the action panel centred in the window.
 click "$launcher" 304 186
 
-workbench="$(window_of_size "$title" 225 68)" || fail "the workbench of \"$title\" did not show"
+workbench="$(window_of_size "$title" 225 68)" || failed "the workbench of \"$title\" did not show"
 # The code editor shows the game's script, its file named in the caption.
-xdotool search --onlyvisible --name "code\\.txt" >/dev/null || fail "the code editor did not show the script"
+xdotool search --onlyvisible --name "code\\.txt" >/dev/null || failed "the code editor did not show the script"
 shot workbench
 click "$workbench" 12 12
 
-gamewindow="$(window_of_size "$title" 480 480)" || fail "the game window did not show after Play"
+gamewindow="$(window_of_size "$title" 480 480)" || failed "the game window did not show after Play"
 shot game
 
 # The game stretches its background over the 480 x 480 display, and its sky changes as
 # it runs: the display must be one of the game's pictures, up to the sprites on it.
-import -window "$gamewindow" -crop 480x480+0+0 +repage "$work/display.png"
+import -window "$gamewindow" -crop 480x480+0+0 +repage "$workdir/display.png"
 pixels=$((480 * 480))
 best=$pixels
 shopt -s nullglob
 for picture in "$program/games/$game"/*.bmp "$program/games/$game"/*.gif "$program/games/$game"/*.jpg; do
   [ "$(basename "$picture")" = icon.bmp ] && continue
-  convert "$picture[0]" -filter point -resize '480x480!' "$work/expected.png"
-  differing="$(compare -metric AE -fuzz 12% "$work/display.png" "$work/expected.png" null: 2>&1 || true)"
+  convert "$picture[0]" -filter point -resize '480x480!' "$workdir/expected.png"
+  differing="$(compare -metric AE -fuzz 12% "$workdir/display.png" "$workdir/expected.png" null: 2>&1 || true)"
   differing="${differing%% *}"
   [ "${differing%.*}" -lt "$best" ] 2>/dev/null && best="${differing%.*}"
 done
 if [ "$best" -gt $((pixels / 10)) ]; then
-  fail "the game window does not show the game's background ($best of $pixels pixels differ from the nearest picture)"
+  failed "the game window does not show the game's background ($best of $pixels pixels differ from the nearest picture)"
 fi
 echo "PASSED: launcher, workbench and running game shown; the display matches the background ($best pixels differ); screenshots in $shots"
