@@ -35,6 +35,11 @@ public:
     virtual bool setMap(const QZLValueExp& filename, int linenum) = 0;
     virtual bool getMePtr(QZSpritePtr& s, int linenum) = 0;
     virtual bool getItPtr(QZSpritePtr& s, int linenum) = 0;
+    // The sprite a script names "me" or "it"; the one that cannot be had is reported.
+    bool getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)
+    {
+        return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
+    }
     virtual bool CheckForCollisions(int s) = 0;
     virtual bool TriggerEvent(int s, const std::string& evt, int s2) = 0;
     // False when the map change could not be queued (that has been reported).

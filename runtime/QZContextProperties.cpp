@@ -71,7 +71,7 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
     bool found = false;
     if (obj == "me" || obj == "it") {
         QZSpritePtr s;
-        if (!(obj == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum)))
+        if (!getSpritePtr(obj, s, linenum))
             return false;
         found = spriteProperty(*s, property, x);
     } else if (obj == "keyboard") {

@@ -13,3 +13,8 @@ void readGameProperties(const QString& propPath, GameInfo& game)
     game.authorName = lines.size() > 0 ? lines[0] : std::string();
     game.gameTitle = lines.size() > 1 ? lines[1] : std::string();
 }
+
+std::string propertiesFile(const GameInfo& game)
+{
+    return "games\\" + game.folderName + "prop.qzd";
+}

@@ -11,6 +11,9 @@ struct GameInfo {
     std::string folderName;  // the folder's name inside "games\", followed by a backslash
 };
 
+// The path text of the game's properties file, "games\<folder>\prop.qzd".
+std::string propertiesFile(const GameInfo& game);
+
 // Reads the first two lines of propPath into author and title; a missing file or
 // missing lines leave empty fields.
 void readGameProperties(const QString& propPath, GameInfo& game);

@@ -94,7 +94,7 @@ void ListGames(GameList& list, std::int32_t& count)
             GameInfo game;
             game.folderName = Cp1252::fromUnicode(entry) + "\\";
             QString propPath;
-            if (GamePath::resolveGameFile("games\\" + game.folderName + "prop.qzd", propPath))
+            if (GamePath::resolveGameFile(propertiesFile(game), propPath))
                 readGameProperties(propPath, game);
             games.push_back(std::move(game));
         }
@@ -134,7 +134,7 @@ bool SaveGameProperties()
     // Either box may hold a pasted line break; the file must stay two lines.
     const std::string bytes = TextFile::joinLines(
         {withoutLineBreaks(CurrentGame.authorName), withoutLineBreaks(CurrentGame.gameTitle)});
-    const std::string pathText = "games\\" + CurrentGame.folderName + "prop.qzd";
+    const std::string pathText = propertiesFile(CurrentGame);
     QString path;
     if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes))
         return true;

@@ -25,8 +25,7 @@ using RunMethod = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
 // "me" or "it", as the statement names it; the context reports a sprite it cannot give.
 bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZSpritePtr& sprite)
 {
-    return node.obj1.getName() == "me" ? ctx.getMePtr(sprite, node.linenum)
-                                       : ctx.getItPtr(sprite, node.linenum);
+    return ctx.getSpritePtr(node.obj1.getName(), sprite, node.linenum);
 }
 
 // After a change of the sprite: the collision test when it moved in x or y, then its map

@@ -52,7 +52,7 @@ inline bool selectGame(const QString& gameFolder)
     QZ::CurrentGame = GameInfo{};
     QZ::CurrentGame.folderName = Cp1252::fromUnicode(game.fileName()) + "\\";
     QString propPath;
-    if (GamePath::resolveGameFile("games\\" + QZ::CurrentGame.folderName + "prop.qzd", propPath))
+    if (GamePath::resolveGameFile(propertiesFile(QZ::CurrentGame), propPath))
         readGameProperties(propPath, QZ::CurrentGame);
     return true;
 }
