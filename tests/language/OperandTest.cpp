@@ -4,6 +4,7 @@
 
 #include "tests/fakes/FakeContext.h"
 #include "tests/fakes/RecordingDialogs.h"
+#include "tests/fakes/Values.h"
 #include "tests/fakes/RecordingRunHooks.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 namespace {
 
 using Report = RecordingRunHooks::Report;
-
-QZLValue numberValue(double d)
-{
-    auto v = std::make_shared<QZLValueExp>();
-    v->Double2QZReal(d);
-    return v;
-}
 
 TEST(OperandParseTest, ClassificationAndText)
 {

@@ -5,6 +5,7 @@
 #include "fakes/FakeContext.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/RecordingRunHooks.h"
+#include "fakes/Values.h"
 
 #include "language/QZLExp.h"
 #include "language/QZParse.h"
@@ -71,16 +72,3 @@ inline QZSpritePtr spriteAt(int number, double x, double y)
     return sprite;
 }
 
-inline QZLValue numberValue(double d)
-{
-    auto value = std::make_shared<QZLValueExp>();
-    value->Double2QZReal(d);
-    return value;
-}
-
-inline QZLValue textValue(const std::string& s)
-{
-    auto value = std::make_shared<QZLValueExp>();
-    value->String2QZText(s);
-    return value;
-}

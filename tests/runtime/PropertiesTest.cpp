@@ -4,6 +4,7 @@
 
 #include "fakes/RecordingRunHooks.h"
 #include "fakes/ScriptRun.h"
+#include "fakes/Values.h"
 #include "runtime/TempGame.h"
 
 #include <gtest/gtest.h>
@@ -45,20 +46,6 @@ QZSpritePtr spriteOfClass(const std::string& className)
     auto sprite = std::make_shared<QZSprite>();
     sprite->Class = className;
     return sprite;
-}
-
-QZLValue number(double d)
-{
-    auto value = std::make_shared<QZLValueExp>();
-    value->Double2QZReal(d);
-    return value;
-}
-
-QZLValue text(const std::string& s)
-{
-    auto value = std::make_shared<QZLValueExp>();
-    value->String2QZText(s);
-    return value;
 }
 
 QZLValue className(const std::string& s)
@@ -312,13 +299,13 @@ TEST(Variables, ChangeStoresANewValueSoTheLiteralKeepsItsOwn)
 {
     QZContext ctx;
     const QZLVarExp a = variable("counter$a");
-    const QZLValue five = number(5);
+    const QZLValue five = numberValue(5);
     ASSERT_TRUE(ctx.setVariable(a, five));
     QZLValue before;
     ASSERT_TRUE(ctx.getVariable(a, before, 1));
     EXPECT_EQ(before, five);  // the stored object itself, not a copy
 
-    ASSERT_TRUE(ctx.changeVariable(a, *number(2)));
+    ASSERT_TRUE(ctx.changeVariable(a, *numberValue(2)));
     QZLValue after;
     ASSERT_TRUE(ctx.getVariable(a, after, 1));
     EXPECT_EQ(after->getRealVal(), 7);
@@ -330,10 +317,10 @@ TEST(Variables, TypeAndNameTogetherNameAVariableInTheOrderFirstSet)
 {
     QZContext ctx;
     RecordingRunHooks hooks;
-    ASSERT_TRUE(ctx.setVariable(variable("counter$a"), number(5)));
-    ASSERT_TRUE(ctx.setVariable(variable("text$a"), text("x")));
-    ASSERT_TRUE(ctx.setVariable(variable("counter$lives"), number(3)));
-    ASSERT_TRUE(ctx.setVariable(variable("counter$a"), number(-1.5)));  // set again, same slot
+    ASSERT_TRUE(ctx.setVariable(variable("counter$a"), numberValue(5)));
+    ASSERT_TRUE(ctx.setVariable(variable("text$a"), textValue("x")));
+    ASSERT_TRUE(ctx.setVariable(variable("counter$lives"), numberValue(3)));
+    ASSERT_TRUE(ctx.setVariable(variable("counter$a"), numberValue(-1.5)));  // set again, same slot
     EXPECT_EQ(ctx.getVariableCount(), 3);
 
     std::vector<std::string> lines;
@@ -365,22 +352,22 @@ TEST(Variables, RefusedSetsChangesAndReadsReportNothing)
              return ctx.getVariable(variable("text$a"), x, 5);
          }},
         {"a text into a counter",
-         [](QZContext& ctx) { return ctx.setVariable(variable("counter$a"), text("x")); }},
+         [](QZContext& ctx) { return ctx.setVariable(variable("counter$a"), textValue("x")); }},
         {"a number into a text",
-         [](QZContext& ctx) { return ctx.setVariable(variable("text$t"), number(1)); }},
+         [](QZContext& ctx) { return ctx.setVariable(variable("text$t"), numberValue(1)); }},
         {"a class name into a text",
          [](QZContext& ctx) { return ctx.setVariable(variable("text$t"), className("ball")); }},
         {"change before any set",
-         [](QZContext& ctx) { return ctx.changeVariable(variable("counter$b"), *number(1)); }},
+         [](QZContext& ctx) { return ctx.changeVariable(variable("counter$b"), *numberValue(1)); }},
         {"change by a text",
-         [](QZContext& ctx) { return ctx.changeVariable(variable("counter$a"), *text("1")); }},
+         [](QZContext& ctx) { return ctx.changeVariable(variable("counter$a"), *textValue("1")); }},
         {"change of a text variable",
-         [](QZContext& ctx) { return ctx.changeVariable(variable("text$t"), *number(1)); }},
+         [](QZContext& ctx) { return ctx.changeVariable(variable("text$t"), *numberValue(1)); }},
     };
     for (const RefusedCase& c : cases) {
         QZContext ctx;
-        ctx.setVariable(variable("counter$a"), number(5));
-        ctx.setVariable(variable("text$t"), text("x"));
+        ctx.setVariable(variable("counter$a"), numberValue(5));
+        ctx.setVariable(variable("text$t"), textValue("x"));
         RecordingRunHooks hooks;
         EXPECT_FALSE(c.attempt(ctx)) << c.what;
         EXPECT_TRUE(hooks.runtimeErrors.empty()) << c.what;
@@ -394,11 +381,11 @@ TEST(Variables, RefusedSetsChangesAndReadsReportNothing)
 TEST(Variables, ResetForgetsTheVariables)
 {
     QZContext ctx;
-    ctx.setVariable(variable("counter$a"), number(5));
+    ctx.setVariable(variable("counter$a"), numberValue(5));
     ctx.Reset();
     QZLValue x;
     EXPECT_FALSE(ctx.getVariable(variable("counter$a"), x, 1));
-    ASSERT_TRUE(ctx.setVariable(variable("counter$z"), number(1)));
+    ASSERT_TRUE(ctx.setVariable(variable("counter$z"), numberValue(1)));
     std::vector<std::string> lines;
     ctx.DumpVariablesInto(lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"counter$z          =1"}));
@@ -412,10 +399,10 @@ TEST(Variables, TheSpyLineIsPaddedTo19ColumnsAndNeverCut)
         const char* line;
     };
     const Case cases[] = {
-        {"counter$lives", number(3), "counter$lives      =3"},
-        {"counter$abcdefghijk", number(0), "counter$abcdefghijk=0"},  // exactly 19
-        {"counter$averyveryverylongname", number(1), "counter$averyveryverylongname=1"},
-        {"text$n", text("Ann"), "text$n             =\"Ann\""},
+        {"counter$lives", numberValue(3), "counter$lives      =3"},
+        {"counter$abcdefghijk", numberValue(0), "counter$abcdefghijk=0"},  // exactly 19
+        {"counter$averyveryverylongname", numberValue(1), "counter$averyveryverylongname=1"},
+        {"text$n", textValue("Ann"), "text$n             =\"Ann\""},
     };
     for (const Case& c : cases) {
         QZVariable v;
@@ -454,7 +441,7 @@ protected:
 
 TEST_F(SetBackground, APictureFillsTheWholeGameAreaWhateverItsProportions)
 {
-    EXPECT_TRUE(setBackgroundReports(text("sky.bmp"), true).empty());
+    EXPECT_TRUE(setBackgroundReports(textValue("sky.bmp"), true).empty());
     const QImage& background = ctx.screen().Background;
     ASSERT_EQ(background.size(), QSize(480, 480));
     EXPECT_EQ(background.pixel(0, 0), qRgb(255, 0, 0));
@@ -467,7 +454,7 @@ TEST_F(SetBackground, APictureFillsTheWholeGameAreaWhateverItsProportions)
 TEST_F(SetBackground, TheNameIsFoundWithoutRegardToCase)
 {
     QFile::rename(game.gameFile("sky.bmp"), game.gameFile("Sky.BMP"));
-    EXPECT_TRUE(setBackgroundReports(text("sky.bmp"), true).empty());
+    EXPECT_TRUE(setBackgroundReports(textValue("sky.bmp"), true).empty());
     EXPECT_EQ(ctx.screen().Background.pixel(0, 0), qRgb(255, 0, 0));
 }
 
@@ -479,14 +466,14 @@ TEST_F(SetBackground, FailuresReportTheNameAsTheScriptWroteIt)
         const char* message;
     };
     const Case cases[] = {
-        {"a missing file", text("nothere.bmp"), "Could not load background named \"nothere.bmp\""},
-        {"a file that is no picture", text("notes.txt"),
+        {"a missing file", textValue("nothere.bmp"), "Could not load background named \"nothere.bmp\""},
+        {"a file that is no picture", textValue("notes.txt"),
          "Could not load background named \"notes.txt\""},
         {"a class name is upper-cased", className("sky"), "Could not load background named SKY"},
-        {"the game's folder itself", text(""), "Could not load background named \"\""},
-        {"leaving the game's folder", text("..\\outside.bmp"),
+        {"the game's folder itself", textValue(""), "Could not load background named \"\""},
+        {"leaving the game's folder", textValue("..\\outside.bmp"),
          "Could not load background named \"..\\outside.bmp\""},
-        {"an absolute path", text("/etc/hostname"),
+        {"an absolute path", textValue("/etc/hostname"),
          "Could not load background named \"/etc/hostname\""},
     };
     for (const Case& c : cases)
@@ -496,14 +483,14 @@ TEST_F(SetBackground, FailuresReportTheNameAsTheScriptWroteIt)
 
 TEST_F(SetBackground, ANameThatLeavesTheGameChangesNoPicture)
 {
-    setBackgroundReports(text("sky.bmp"), true);
-    setBackgroundReports(text("..\\outside.bmp"), false);
+    setBackgroundReports(textValue("sky.bmp"), true);
+    setBackgroundReports(textValue("..\\outside.bmp"), false);
     EXPECT_EQ(ctx.screen().Background.pixel(0, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(SetBackground, ANumberHasNoFileNameAndIsReportedOnce)
 {
-    EXPECT_EQ(setBackgroundReports(number(3), false),
+    EXPECT_EQ(setBackgroundReports(numberValue(3), false),
               (std::vector<Report>{{"Invalid QZLValueExp detected internally!", 1}}));
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/QZSprite.h"
 
 #include "fakes/RecordingRunHooks.h"
+#include "fakes/Values.h"
 #include "platform/Gdi.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZGraphic.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr double Pi = 3.14159265358979;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-QZLValue number(double d)
-{
-    auto value = std::make_shared<QZLValueExp>();
-    value->Double2QZReal(d);
-    return value;
-}
 
 QZSprite headedSprite(double direction, double speed)
 {
@@ -150,7 +144,7 @@ protected:
     QZSprite created(double x, double y, const std::string& graphic = "ball")
     {
         QZSprite sprite;
-        EXPECT_TRUE(sprite.SetProperties(ctx, "ball", number(7), 90, 2, x, y, 0, graphic, -999999));
+        EXPECT_TRUE(sprite.SetProperties(ctx, "ball", numberValue(7), 90, 2, x, y, 0, graphic, -999999));
         return sprite;
     }
 
@@ -160,7 +154,7 @@ protected:
 
 TEST_F(SpriteInGame, SetPropertiesFillsTheSpriteAndSharesTheTag)
 {
-    const QZLValue tag = number(7);
+    const QZLValue tag = numberValue(7);
     QZSprite sprite;
     sprite.mapState.setField(2, true);
     ASSERT_TRUE(sprite.SetProperties(ctx, "ball", tag, 90, 2, 10, -20.5, 3, "ball", -999999));
@@ -183,7 +177,7 @@ TEST_F(SpriteInGame, SetPropertiesFailsWithoutItsGraphicAndReportsNothing)
 {
     RecordingRunHooks hooks;
     QZSprite sprite;
-    EXPECT_FALSE(sprite.SetProperties(ctx, "ball", number(1), 0, 0, 0, 0, 0, "nothere", 5));
+    EXPECT_FALSE(sprite.SetProperties(ctx, "ball", numberValue(1), 0, 0, 0, 0, 0, "nothere", 5));
     EXPECT_EQ(sprite.id, 0);
     EXPECT_TRUE(hooks.runtimeErrors.empty());
 }
