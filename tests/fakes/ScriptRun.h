@@ -12,6 +12,28 @@
 #include <string>
 #include <vector>
 
+// A script whose state "begin" runs initialize once and whose class "ball" has blocks.
+inline std::vector<std::string> ballScript(const std::vector<std::string>& initialize,
+                                           const std::vector<std::string>& classBlocks,
+                                           const std::vector<std::string>& loop = {})
+{
+    std::vector<std::string> lines = {"program{", "states{", "begin{", "initialize{"};
+    lines.insert(lines.end(), initialize.begin(), initialize.end());
+    lines.insert(lines.end(), {"}", "loop{"});
+    lines.insert(lines.end(), loop.begin(), loop.end());
+    lines.insert(lines.end(), {"}", "}begin", "}states", "classes{", "ball{"});
+    lines.insert(lines.end(), classBlocks.begin(), classBlocks.end());
+    lines.insert(lines.end(), {"}ball", "}classes", "}program"});
+    return lines;
+}
+
+// A CREATE of a "ball" sprite with the ball graphic, heading 0 and speed 0.
+inline std::string createBall(int tag, int x, int y)
+{
+    return "create ball " + std::to_string(tag) + " \"ball\" 0 0 " + std::to_string(x) + " " +
+           std::to_string(y) + " 0";
+}
+
 struct ScriptRun {
     RecordingSeams seams;
     RecordingDialogs dialogs;

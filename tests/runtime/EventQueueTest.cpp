@@ -7,27 +7,6 @@
 
 namespace {
 
-// A script whose state "begin" runs initialize once and whose class "ball" has blocks.
-std::vector<std::string> ballScript(const std::vector<std::string>& initialize,
-                                    const std::vector<std::string>& classBlocks,
-                                    const std::vector<std::string>& loop = {})
-{
-    std::vector<std::string> lines = {"program{", "states{", "begin{", "initialize{"};
-    lines.insert(lines.end(), initialize.begin(), initialize.end());
-    lines.insert(lines.end(), {"}", "loop{"});
-    lines.insert(lines.end(), loop.begin(), loop.end());
-    lines.insert(lines.end(), {"}", "}begin", "}states", "classes{", "ball{"});
-    lines.insert(lines.end(), classBlocks.begin(), classBlocks.end());
-    lines.insert(lines.end(), {"}ball", "}classes", "}program"});
-    return lines;
-}
-
-std::string create(int tag, int x, int y)
-{
-    return "create ball " + std::to_string(tag) + " \"ball\" 0 0 " + std::to_string(x) + " " +
-           std::to_string(y) + " 0";
-}
-
 std::vector<std::string> tagsInSlotOrder(const QZContext& ctx)
 {
     std::vector<std::string> tags;
@@ -48,7 +27,7 @@ public:
 TEST(EventQueueTest, HoldsAThousandAndOneEvents)
 {
     ScriptRun run;
-    run.start(ballScript({create(1, 0, 0)}, {}));
+    run.start(ballScript({createBall(1, 0, 0)}, {}));
     run.steps(1);
     QZContext& ctx = run.context();
     ASSERT_EQ(ctx.getEventCount(), 0);
@@ -64,7 +43,7 @@ TEST(EventQueueTest, HoldsAThousandAndOneEvents)
 TEST(EventQueueTest, LeftoverEventsFireFirstInTheNextStep)
 {
     ScriptRun run(false, true, false);
-    run.start(ballScript({create(1, 0, 0), create(2, 20, 0)},
+    run.start(ballScript({createBall(1, 0, 0), createBall(2, 20, 0)},
                          {"normal{", "set counter$n 1", "}normal", "create{", "set counter$c 1", "}create"}));
     QZLExpPtr normal;
     ASSERT_TRUE(run.context().programTree()->getEventExp("ball", "normal", normal));
@@ -114,7 +93,7 @@ TEST(EventQueueTest, CompactionMovesTheLastSpriteIntoFreedSlots)
     for (const Case& c : cases) {
         std::vector<std::string> initialize;
         for (int i = 0; i < c.sprites; ++i)
-            initialize.push_back(create(i, 10 * i, 0));
+            initialize.push_back(createBall(i, 10 * i, 0));
         std::vector<std::string> normal = {"normal{"};
         for (int tag : c.destroyed)
             normal.insert(normal.end(), {"if me.x = " + std::to_string(10 * tag) + " {", "destroy me", "}"});
@@ -165,7 +144,7 @@ TEST(EventQueueTest, CollisionsNeedBothAxesStrictlyCloserThanSix)
 TEST(EventQueueTest, EndlessEventsStopAfterAHundredThousandAtTheBlocksHeader)
 {
     ScriptRun run;
-    run.start(ballScript({create(1, 0, 0), create(2, 1, 0)},
+    run.start(ballScript({createBall(1, 0, 0), createBall(2, 1, 0)},
                          {"collision{", "}collision", "normal{", "moveup me 0", "}normal",
                           "collision{", "moveup me 0", "}collision"}));
     run.steps(1);

@@ -85,12 +85,10 @@ TEST(GraphicsCacheTest, FortyEightGraphicsFitTheFortyNinthFails)
 // A script that creates one sprite per graphic g0, g1, ... in its first step.
 std::vector<std::string> creatingScript(int graphics)
 {
-    std::vector<std::string> lines = {"program{", "states{", "begin{", "initialize{"};
+    std::vector<std::string> creates;
     for (int i = 0; i < graphics; ++i)
-        lines.push_back("create ball 0 \"" + name(i) + "\" 0 0 0 0 0");
-    lines.insert(lines.end(), {"}", "loop{", "}", "}begin", "}states", "classes{", "ball{",
-                               "}ball", "}classes", "}program"});
-    return lines;
+        creates.push_back("create ball 0 \"" + name(i) + "\" 0 0 0 0 0");
+    return ballScript(creates, {});
 }
 
 TEST(GraphicsCacheTest, TheFortyNinthGraphicStopsTheRunAndTheNextRunHoldsFortyEight)

@@ -11,11 +11,7 @@ namespace {
 
 std::vector<std::string> mapScript(const std::vector<std::string>& initialize)
 {
-    std::vector<std::string> lines = {"program{", "states{", "begin{", "initialize{"};
-    lines.insert(lines.end(), initialize.begin(), initialize.end());
-    lines.insert(lines.end(), {"}", "loop{", "}", "}begin", "}states", "classes{", "ball{",
-                               "mapchange{", "set counter$changed 1", "}mapchange", "}ball", "}classes", "}program"});
-    return lines;
+    return ballScript(initialize, {"mapchange{", "set counter$changed 1", "}mapchange"});
 }
 
 std::vector<std::string> eventEntries(const std::vector<std::string>& trace)
