@@ -28,6 +28,15 @@ CodeEditorView& codeEditor() { return codeEditors.get(); }
 ParseErrorView& parseError() { return parseErrors.get(); }
 CheckpointView& checkpoint() { return checkpoints.get(); }
 
+void showCodeLine(int line)
+{
+    CodeEditorView& editor = codeEditor();
+    if (!editor.isVisible())
+        return;
+    editor.SetCursorPos(line, 1, false);
+    editor.activate();
+}
+
 void install(GameView* seam) { gameViews.installed = seam; }
 void install(TraceSink* seam) { traceSinks.installed = seam; }
 void install(Workbench* seam) { workbenches.installed = seam; }

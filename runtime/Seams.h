@@ -74,6 +74,10 @@ CodeEditorView& codeEditor();
 ParseErrorView& parseError();
 CheckpointView& checkpoint();
 
+// Only while the code editor is visible: its caret to the line's first column, the
+// window active (the double-clicks of the parse-error and spy windows).
+void showCodeLine(int line);
+
 // nullptr goes back to the interface that does nothing.
 void install(GameView*);
 void install(TraceSink*);

@@ -24,11 +24,7 @@ void ParseError::showMessage(const std::string& text)
 
 void ParseError::ErrorText_DblClick()
 {
-    CodeEditorView& editor = Seams::codeEditor();
-    if (!editor.isVisible())
-        return;
-    editor.SetCursorPos(QZInterpreter::lastErrorLine, 1, false);
-    editor.activate();
+    Seams::showCodeLine(QZInterpreter::lastErrorLine);
 }
 
 void ParseError::resizeEvent(QResizeEvent*)

@@ -110,16 +110,14 @@ void SpyWindow::setVariables(const std::vector<std::string>& lines)
 
 void SpyWindow::History_DblClick()
 {
-    CodeEditorView& editor = Seams::codeEditor();
     const QListWidgetItem* entry = History->currentItem();
-    if (!editor.isVisible() || !entry || !entry->isSelected())
+    if (!entry || !entry->isSelected())
         return;
     const std::string text = Cp1252::fromUnicode(entry->text());
     // Banners, event lines, "}if" and PAUSE lines have no line number.
     if (text.starts_with("    "))
         return;
-    editor.SetCursorPos(lineNumberOf(text), 1, false);
-    editor.activate();
+    Seams::showCodeLine(lineNumberOf(text));
 }
 
 void SpyWindow::closeEvent(QCloseEvent*)
