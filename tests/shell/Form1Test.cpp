@@ -5,7 +5,6 @@
 #include "fakes/RecordingSeams.h"
 #include "language/SourceLines.h"
 #include "runtime/QZInterpreter.h"
-#include "runtime/Seams.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
 #include "shell/ParseError.h"
@@ -49,21 +48,18 @@ QString writeFile(const QTemporaryDir& folder, const std::vector<std::string>& l
 // The window's parse with everything an error stop would touch recorded.
 struct Form1Run {
     RecordingDialogs dialogs;
-    RecordingCodeEditor editor;
-    RecordingGameView gameView;
+    RecordingSeams seams;
     Form1 window;
+    const int spyModeBefore = QZ::spyMode;
 
     Form1Run()
     {
-        Seams::install(&editor);
-        Seams::install(&gameView);
         QZ::spyMode = 1;  // as in the workbench, where an error stop shows the editor
-        editor.visible = true;
+        seams.editor.visible = true;
     }
     ~Form1Run()
     {
-        Seams::install(static_cast<CodeEditorView*>(nullptr));
-        Seams::install(static_cast<GameView*>(nullptr));
+        QZ::spyMode = spyModeBefore;
         Forms::unload<ParseError>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -134,8 +130,9 @@ TEST(Form1Test, TheFirstParseErrorShowsInTheParseErrorWindowOnly)
         EXPECT_EQ(errorWindow.ErrorText->toPlainText(), expectedParseErrorText(game)) << game;
         // No error stop: the editor neither shown nor moved, no game window closed, the
         // run's error left as it was.
-        EXPECT_TRUE(run.editor.calls.empty()) << game;
-        EXPECT_TRUE(run.gameView.calls.empty()) << game;
+        EXPECT_TRUE(run.seams.editor.calls.empty()) << game;
+        EXPECT_TRUE(run.seams.gameView.calls.empty()) << game;
+        EXPECT_TRUE(run.seams.parseError.shown.empty()) << game;
         EXPECT_EQ(QZInterpreter::lastErrorLine, 0) << game;
         EXPECT_EQ(QZInterpreter::lastErrorMessage, "") << game;
         EXPECT_TRUE(run.dialogs.messages.empty()) << game;
