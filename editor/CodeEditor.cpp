@@ -318,7 +318,7 @@ void CodeEditor::CodeView_Change()
 {
     if (showingModel)
         return;
-    const QString shown = codeView->toPlainText();
+    const QString shown = codeView->shownText();
     model.textEdited(ViewText::toModel(shown),
                      ViewText::modelPosition(shown, codeView->textCursor().selectionStart()));
     showState();
@@ -339,7 +339,7 @@ void CodeEditor::DeleteMnu_Click()
 
 void CodeEditor::CopyMnu_Click()
 {
-    QApplication::clipboard()->setText(codeView->textCursor().selection().toPlainText());
+    QApplication::clipboard()->setText(codeView->selectedText());
 }
 
 // As the text box's own Ctrl+V, so the key handlers run as for a typed one.
@@ -372,14 +372,14 @@ void CodeEditor::AutoIndentButton_Click()
 
 void CodeEditor::pullCaret()
 {
-    model.setCaret(ViewText::modelPosition(codeView->toPlainText(), codeView->textCursor().selectionStart()));
+    model.setCaret(ViewText::modelPosition(codeView->shownText(), codeView->textCursor().selectionStart()));
 }
 
 void CodeEditor::showModelText()
 {
     showingModel = true;
     const QString shown = ViewText::fromModel(model.text());
-    if (shown != codeView->toPlainText())
+    if (shown != codeView->shownText())
         codeView->setPlainText(shown);
     QTextCursor caret = codeView->textCursor();
     caret.setPosition(ViewText::shownPosition(model.text(), model.caret()));

@@ -7,6 +7,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -25,6 +28,16 @@ CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(par
 
 // The box claims the keys of its own bindings (Ctrl+A selects all, Ctrl+K cuts to the line's
 // end, Ctrl+Z undoes) before shortcuts see them; the window's menu shortcuts must win.
+QString CodeView::shownText() const
+{
+    return ViewText::fromRawText(document()->toRawText());
+}
+
+QString CodeView::selectedText() const
+{
+    return ViewText::fromRawText(textCursor().selection().toRawText());
+}
+
 bool CodeView::event(QEvent* e)
 {
     if (e->type() == QEvent::ShortcutOverride && isWindowShortcut(*static_cast<QKeyEvent*>(e))) {

@@ -132,6 +132,23 @@ TEST_F(CodeEditorTest, CaptionGainsAStarOnAnEditAndLosesItOnSave)
     EXPECT_EQ(saved, "xabc\r\n");
 }
 
+// The text box's plain text turns U+00A0 into a blank; the script keeps its byte 0xA0.
+TEST_F(CodeEditorTest, ANonBreakingSpaceSurvivesAnEditAndASave)
+{
+    const std::string line = "set text$a \"x\xA0y\" ;\xA0note";
+    open(line + "\r\n\xA0\r\n");
+    QTest::keyClick(view, Qt::Key_X);
+    trigger("SaveMnu");
+    std::string saved;
+    ASSERT_TRUE(TextFile::readAll(game.gameFile("code.txt"), saved));
+    EXPECT_EQ(saved, "x" + line + "\r\n\xA0\r\n");
+    EXPECT_EQ(editor->runText(), saved);
+
+    view->selectAll();
+    trigger("CopyMnu");
+    EXPECT_EQ(QApplication::clipboard()->text(), ViewText::fromModel(saved));
+}
+
 TEST_F(CodeEditorTest, WhatWindows1252CannotHoldBecomesAQuestionMark)
 {
     open("");
