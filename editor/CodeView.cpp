@@ -1,9 +1,9 @@
 #include "editor/CodeView.h"
 
 #include "editor/ViewText.h"
+#include "platform/Faces.h"
 
 #include <QAction>
-#include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -15,14 +15,7 @@
 
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
-    // Metric twins of Courier New where it is not installed.
-    QFont face;
-    face.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Nimbus Mono PS"), QStringLiteral("Courier")});
-    face.setStyleHint(QFont::TypeWriter);
-    face.setFixedPitch(true);
-    face.setPointSizeF(11.25);
-    setFont(face);
+    setFont(Faces::courierNew(11.25));
     setLineWrapMode(NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

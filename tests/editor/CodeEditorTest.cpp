@@ -3,6 +3,7 @@
 // the caption's "*"; closing hides.
 #include "editor/CodeEditor.h"
 #include "editor/CodeView.h"
+#include "editor/HelpLineCases.h"
 #include "editor/ViewText.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -167,6 +169,27 @@ TEST_F(CodeEditorTest, PositionAndHelpFollowTheCaretOnKeyRelease)
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("ShowCursorPos"))->text(), "L:2, C:6");
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("ShowHelp"))->text(), "MOVELEFT <object> <amount>");
+}
+
+// "<A> <op> <B>" is no markup: the bar shows every form whole, in one line of its width.
+TEST_F(CodeEditorTest, TheHelpBarShowsEveryFormAsPlainText)
+{
+    std::string text = "x";
+    for (const HelpLineCase& c : helpLineCases)
+        text += std::string("\r\n  ") + c.line;
+    open(text);
+    const auto* bar = editor->findChild<QLabel*>(QStringLiteral("ShowHelp"));
+    int line = 2;
+    for (const HelpLineCase& c : helpLineCases) {
+        SCOPED_TRACE(c.line);
+        editor->SetCursorPos(line++, 4, false);
+        QTest::keyClick(view, Qt::Key_Right);
+        ASSERT_EQ(bar->text(), c.help);
+        EXPECT_EQ(bar->textFormat(), Qt::PlainText);
+        const int shown = QFontMetrics(bar->font()).horizontalAdvance(bar->text());
+        EXPECT_NEAR(bar->sizeHint().width(), shown + 2 * bar->margin(), 2);  // rounding only
+        EXPECT_LE(shown, bar->contentsRect().width());
+    }
 }
 
 TEST_F(CodeEditorTest, FindAndReplaceIsNotThereYet)
