@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
+#include "platform/Placement.h"
 #include "shell/Forms.h"
 #include "shell/QZ.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -48,8 +48,7 @@ CodeEditor::CodeEditor()
     toolbar1->resize(toolbar1->width(), helpBar->height() + toolbar2->height() + 2);
     codeView->move(0, toolbar1->height());
     resize(527, 275 + menuBar()->sizeHint().height());
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     showState();
     QZ::SetLastGood("CodeEditor.Form_Load: Done");
 }
