@@ -1,5 +1,6 @@
 #include "shell/ParseError.h"
 
+#include "platform/Placement.h"
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
@@ -14,6 +15,7 @@ ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
     // A text box's double-clicks reach its viewport.
     ErrorText->viewport()->installEventFilter(this);
     resize(twips(5205), twips(1950));
+    Placement::place(*this);
 }
 
 void ParseError::showMessage(const std::string& text)
