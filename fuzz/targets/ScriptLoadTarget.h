@@ -6,24 +6,13 @@
 #include "editor/ScriptText.h"
 #include "fuzz/targets/FuzzFolder.h"
 #include "fuzz/targets/TextFileTargets.h"
+#include "language/SourceLines.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ScriptLoadTarget {
-
-inline std::vector<std::string> crLfLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.emplace_back(text.substr(start, end - start));
-        start = end == std::string_view::npos ? text.size() : end + 2;
-    }
-    return lines;
-}
 
 inline std::string_view withoutLeadingSpaces(std::string_view line)
 {
@@ -55,15 +44,15 @@ inline bool run(std::string_view bytes, std::string& problem)
         problem = "the loaded text is more than four times the file's size";
         return false;
     }
-    const std::vector<std::string> fileLines = crLfLines(file);
-    const std::vector<std::string> loadedLines = crLfLines(text);
-    if (fileLines.size() != loadedLines.size()) {
+    const SourceLines fileLines = SourceLines::fromText(file);
+    const SourceLines loadedLines = SourceLines::fromText(text);
+    if (fileLines.upperBound() != loadedLines.upperBound()) {
         problem = "the loaded text has another number of lines than the file";
         return false;
     }
-    for (std::size_t i = 0; i < fileLines.size(); ++i) {
-        const std::string_view was = fileLines[i];
-        const std::string_view is = loadedLines[i];
+    for (int i = 1; i <= fileLines.upperBound(); ++i) {
+        const std::string_view was = fileLines(i);
+        const std::string_view is = loadedLines(i);
         const bool kept = is == was;
         const std::string_view wasText = withoutLeadingSpaces(was);
         const std::string_view isText = withoutLeadingSpaces(is);
@@ -71,7 +60,7 @@ inline bool run(std::string_view bytes, std::string& problem)
                                 && wasText.find_first_not_of(' ', isText.size()) == std::string_view::npos
                                 && is.size() - isText.size() <= MostAddedSpaces;
         if (!kept && !reindented) {
-            problem = "line " + std::to_string(i + 1) + " was changed or indented too deep by the load";
+            problem = "line " + std::to_string(i) + " was changed or indented too deep by the load";
             return false;
         }
     }
