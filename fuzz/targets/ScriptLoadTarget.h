@@ -3,12 +3,12 @@
 // nesting (depth 1000 on a line, the text at most four times its size).
 #pragma once
 
+#include "editor/Indentation.h"
 #include "editor/ScriptText.h"
 #include "fuzz/targets/FuzzFolder.h"
 #include "fuzz/targets/TextFileTargets.h"
 #include "language/SourceLines.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -18,13 +18,6 @@ inline std::string_view withoutLeadingSpaces(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : line.substr(first);
-}
-
-inline std::string stripped(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    std::erase_if(text, [](char c) { return c == '\0' || c == '\b' || c == '\x1b'; });
-    return text;
 }
 
 constexpr std::size_t MostAddedSpaces = 2000;  // depth 1000
@@ -39,7 +32,8 @@ inline bool run(std::string_view bytes, std::string& problem)
         problem = "a written script could not be loaded";
         return false;
     }
-    const std::string file = stripped(TextFileTargets::withCrLfBreaks(bytes));
+    std::string file = TextFileTargets::withCrLfBreaks(bytes);
+    StripControlChars(file);
     if (text.size() > 4 * file.size()) {
         problem = "the loaded text is more than four times the file's size";
         return false;
