@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 Form1::Form1()
     : filename(new QLineEdit(QStringLiteral("code.txt"), this)),
@@ -21,6 +22,8 @@ Form1::Form1()
     setObjectName("Form1");
     setWindowTitle("Form1");
     resize(twips(5295), twips(4365));
+    // Centred, so the parse-error window, placed where new windows go, leaves it clear.
+    move(screen()->availableGeometry().center() - rect().center());
     filename->setObjectName("filename");
     filename->setGeometry(twips(360), twips(3120), twips(3615), twips(375));
     Parse->setObjectName("Parse");
