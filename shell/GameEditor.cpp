@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
+#include "platform/Placement.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/Forms.h"
@@ -75,6 +76,7 @@ GameEditor::GameEditor() : QWidget(nullptr, Qt::Tool), HaltMeAgain(QZInterpreter
     // A tool window would not keep the program alive; the workbench does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(225, 68);
+    Placement::place(*this);
     buildControls();
     connect(&HaltMeAgain, &QTimer::timeout, this, &GameEditor::closeOnceStopped,
             Qt::QueuedConnection);
