@@ -3,15 +3,9 @@
 // `windows`; a caption that may not fit by design gets a row in `exceptions`.
 #include "shell/CaptionFit.h"
 
-#include "editor/CodeEditor.h"
 #include "editor/HelpLineCases.h"
+#include "fakes/EveryWindow.h"
 #include "fakes/RecordingDialogs.h"
-#include "fakes/WindowRun.h"
-#include "mapeditor/MapEditor.h"
-#include "shell/GameEditor.h"
-#include "shell/Properties.h"
-#include "shell/QuazelMain.h"
-#include "shell/Resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,20 +75,7 @@ public:
     }
     ~Program()
     {
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        if (CodeEditor* editor = Forms::find<CodeEditor>())
-            editor->reallyunload = true;
-        Forms::unload<GameEditor>();
-        Forms::unload<CodeEditor>();
-        Forms::unload<Properties>();
-        Forms::unload<Resources>();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<QuazelMain>();
-        Forms::unload<MapEditor>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = GameInfo{};
         GamePath::setProgramDirectory(QString());
     }

@@ -3,6 +3,7 @@
 #include "editor/CodeEditor.h"
 
 #include "editor/ScriptText.h"
+#include "fakes/EveryWindow.h"
 #include "fakes/WindowRun.h"
 #include "shell/GameEditor.h"
 #include "shell/Properties.h"
@@ -44,21 +45,7 @@ public:
     }
     ~OpenWorkbench()
     {
-        if (QZInterpreter::GlobalContext().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;
-            QZInterpreter::StopProgram();
-        }
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        Forms::unload<GameEditor>();
-        Forms::unload<CodeEditor>();
-        Forms::unload<Properties>();
-        Forms::unload<Resources>();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<QuazelMain>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = previousGame;
         GamePath::setProgramDirectory(previousDirectory);
     }
