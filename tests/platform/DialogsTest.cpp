@@ -28,4 +28,24 @@ TEST(DialogsTest, WithoutInstalledDialogsMessagesGoToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: Line one\nline two: caf\xC3\xA9\n");
 }
 
+TEST(DialogsTest, InputBoxesAreAnsweredInOrderAndThenCancelled)
+{
+    RecordingDialogs recording;
+    recording.typed = {"level1", ""};
+    EXPECT_EQ(dialogs().inputBox("Open..."), "level1");
+    EXPECT_EQ(dialogs().inputBox("Save as..."), "");
+    EXPECT_EQ(dialogs().inputBox("Enter background filename"), "");  // Cancel
+    EXPECT_EQ(recording.prompts,
+              (std::vector<std::string>{"Open...", "Save as...", "Enter background filename"}));
+    EXPECT_TRUE(recording.messages.empty());
+}
+
+TEST(DialogsTest, WithoutInstalledDialogsAnInputBoxIsCancelled)
+{
+    { RecordingDialogs removedAgain; }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dialogs().inputBox("Open..."), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: Open...\n");
+}
+
 }  // namespace
