@@ -19,9 +19,8 @@ public:
         messageBox(text, title);
         return Answer::Cancel;
     }
-    // An input box with a prompt only and no default text; Cancel gives the empty text,
-    // like an empty answer. Where no person can answer, the prompt is shown as a message
-    // and the answer is Cancel.
+    // An input box with a prompt only; Cancel gives "", as an empty answer does. Where no
+    // person can answer, the prompt is shown as a message and answered Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& title = "Quazel")
     {
         messageBox(prompt, title);

@@ -40,7 +40,7 @@ public:
         prompts.push_back(prompt);
         if (typed.empty())
             return {};
-        const std::string answer = typed.front();
+        std::string answer = typed.front();
         typed.pop_front();
         return answer;
     }

@@ -3,6 +3,11 @@
 #include "platform/Dialogs.h"
 
 #include "fakes/RecordingDialogs.h"
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,24 +33,43 @@ TEST(DialogsTest, WithoutInstalledDialogsMessagesGoToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: Line one\nline two: caf\xC3\xA9\n");
 }
 
-TEST(DialogsTest, InputBoxesAreAnsweredInOrderAndThenCancelled)
+TEST(DialogsTest, WithoutInstalledDialogsAnInputBoxIsAnsweredCancel)
 {
-    RecordingDialogs recording;
-    recording.typed = {"level1", ""};
-    EXPECT_EQ(dialogs().inputBox("Open..."), "level1");
-    EXPECT_EQ(dialogs().inputBox("Save as..."), "");
-    EXPECT_EQ(dialogs().inputBox("Enter background filename"), "");  // Cancel
-    EXPECT_EQ(recording.prompts,
-              (std::vector<std::string>{"Open...", "Save as...", "Enter background filename"}));
-    EXPECT_TRUE(recording.messages.empty());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dialogs().inputBox("line number"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: line number\n");
 }
 
-TEST(DialogsTest, WithoutInstalledDialogsAnInputBoxIsCancelled)
+// The real input box: what is typed comes back in Windows-1252, Cancel gives "".
+TEST(DialogsTest, QtInputBoxGivesTheAnswerOrEmptyForCancel)
 {
-    { RecordingDialogs removedAgain; }
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(dialogs().inputBox("Open..."), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: Open...\n");
+    struct Case {
+        const char* name;
+        QString typed;
+        bool accept;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"typed and OK", QStringLiteral("caf\u00e9 12"), true, "caf\xE9 12"},
+        {"typed and Cancel", QStringLiteral("12"), false, ""},
+        {"nothing typed and OK", QString(), true, ""},
+    };
+    QtDialogs real;
+    for (const Case& c : cases) {
+        QString prompt;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QInputDialog*>(window);
+                if (!box || !box->isVisible())
+                    continue;
+                prompt = box->labelText();
+                box->setTextValue(c.typed);
+                c.accept ? box->accept() : box->reject();
+            }
+        });
+        EXPECT_EQ(real.inputBox("line number"), c.expected) << c.name;
+        EXPECT_EQ(prompt, QStringLiteral("line number")) << c.name;
+    }
 }
 
 }  // namespace
