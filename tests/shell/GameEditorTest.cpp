@@ -3,7 +3,9 @@
 #include "editor/CodeEditor.h"
 
 #include "editor/ScriptText.h"
+#include "fakes/EveryWindow.h"
 #include "fakes/WindowRun.h"
+#include "mapeditor/SpriteEditor.h"
 #include "shell/GameEditor.h"
 #include "shell/Properties.h"
 #include "shell/QuazelMain.h"
@@ -44,21 +46,7 @@ public:
     }
     ~OpenWorkbench()
     {
-        if (QZInterpreter::GlobalContext().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;
-            QZInterpreter::StopProgram();
-        }
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        Forms::unload<GameEditor>();
-        Forms::unload<CodeEditor>();
-        Forms::unload<Properties>();
-        Forms::unload<Resources>();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<QuazelMain>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = previousGame;
         GamePath::setProgramDirectory(previousDirectory);
     }
@@ -282,6 +270,18 @@ TEST(GameEditorTest, ClosingUnloadsTheEditingWindowsAndShowsTheLauncher)
     EXPECT_FALSE(Forms::isLoaded<SpyWindow>());
     ASSERT_TRUE(Forms::isLoaded<QuazelMain>());
     EXPECT_TRUE(Forms::get<QuazelMain>().isVisible());
+}
+
+TEST(GameEditorTest, ClosingUnloadsTheSpritePainterOnlyWhenItIsLoaded)
+{
+    for (bool painterLoaded : {true, false}) {
+        OpenWorkbench bench;
+        if (painterLoaded)
+            Forms::get<SpriteEditor>().show();
+        bench.window().close();
+        EXPECT_FALSE(Forms::isLoaded<GameEditor>()) << painterLoaded;
+        EXPECT_FALSE(Forms::isLoaded<SpriteEditor>()) << painterLoaded;
+    }
 }
 
 TEST(GameEditorTest, ClosingWithUnsavedTextAsksFirst)
