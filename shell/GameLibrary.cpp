@@ -7,14 +7,13 @@
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
+#include "shell/FolderListing.h"
 #include "shell/QZ.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-
-#include <algorithm>
 
 GameList::GameList(std::vector<GameInfo> games) : games_(std::move(games)) {}
 
@@ -27,26 +26,6 @@ const GameInfo& GameList::operator()(int n) const
 }
 
 namespace {
-
-// A path text can name the entry only when Windows-1252 holds its name and no
-// backslash splits it.
-bool addressable(const QString& name)
-{
-    return !name.contains('\\') && Cp1252::toUnicode(Cp1252::fromUnicode(name)) == name;
-}
-
-// Letter case ignored, as the user reads the names; exact order only between names
-// that differ in case alone, so the order never depends on the file system.
-QStringList sortedEntries(const QString& folder, QDir::Filters kind)
-{
-    QStringList names = QDir(folder).entryList(kind | QDir::NoDotAndDotDot);
-    names.removeIf([](const QString& name) { return !addressable(name); });
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
-        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
-    });
-    return names;
-}
 
 // The games folder belongs to the installation, but a user may have removed it.
 bool findOrMakeGamesFolder(QString& games)
@@ -129,7 +108,7 @@ std::string CreateNewGame()
     return name;
 }
 
-bool SaveGameProperties()
+bool SaveGameProperties(bool sayWhy)
 {
     // Either box may hold a pasted line break; the file must stay two lines.
     const std::string bytes = TextFile::joinLines(
@@ -138,7 +117,8 @@ bool SaveGameProperties()
     QString path;
     if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes))
         return true;
-    dialogs().messageBox("I can't save the title and author in " + pathText + "!");
+    if (sayWhy)
+        dialogs().messageBox("I can't save the title and author in " + pathText + "!");
     return false;
 }
 
@@ -159,11 +139,13 @@ QString gameIcon(const GameInfo& game)
 QString gameIcon(const GameInfo& game, QImage& picture)
 {
     QString folder;
-    if (!GamePath::resolveGameFile("games\\" + game.folderName, folder))
+    if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return {};
     for (const QString& name : sortedEntries(folder, QDir::Files)) {
-        // "icon.spr" is a sprite file, not the game's picture.
+        // "icon.spr" and "icon.spb" are a sprite's files, not the game's picture, though
+        // the ".spb" is a BMP.
         if (name.startsWith(QLatin1String("icon."), Qt::CaseInsensitive)
+            && !name.endsWith(QLatin1String(".spb"), Qt::CaseInsensitive)
             && Picture::load(folder + '/' + name, picture))
             return folder + '/' + name;
     }
