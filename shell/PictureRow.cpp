@@ -15,7 +15,7 @@ std::array<std::string, Slots> at(const std::vector<std::string>& names, int pos
 
 int scrollMaximum(const std::vector<std::string>& names)
 {
-    return static_cast<int>(names.size()) - 1;
+    return names.empty() ? 0 : static_cast<int>(names.size()) - 1;
 }
 
 }  // namespace PictureRow

@@ -14,7 +14,8 @@ inline constexpr int Slots = 4;
 // for a slot past the end of the list.
 std::array<std::string, Slots> at(const std::vector<std::string>& names, int position);
 
-// The scroll bar's maximum: the last entry can stand in the first slot.
+// The scroll bar's maximum: the last entry can stand in the first slot; 0, the bar's
+// minimum, for an empty list.
 int scrollMaximum(const std::vector<std::string>& names);
 
 }  // namespace PictureRow

@@ -21,3 +21,7 @@ inline QImage filledPicture(int width, int height, QRgb colour)
     image.fill(colour);
     return image;
 }
+
+// Qt writes no GIF: a red 1 x 1 one by hand.
+inline const QByteArray redDotGif = QByteArray::fromHex(
+    "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");

@@ -24,9 +24,7 @@ namespace {
 
 const QByteArray bmp = encodedPicture(filledPicture(8, 8, qRgb(255, 0, 0)), "BMP");
 const QByteArray jpeg = encodedPicture(filledPicture(8, 8, qRgb(0, 0, 255)), "JPEG");
-// Qt writes no GIF: a 1 x 1 one by hand.
-const QByteArray gif = QByteArray::fromHex(
-    "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
+const QByteArray gif = redDotGif;
 const QByteArray otherBmp = encodedPicture(filledPicture(8, 8, qRgb(0, 255, 0)), "BMP");
 
 class IconPoolTest : public ::testing::Test {

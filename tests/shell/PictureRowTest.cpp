@@ -31,7 +31,7 @@ TEST(PictureRowTest, AnEmptyListLeavesEverySlotEmpty)
 {
     const std::vector<std::string> none;
     EXPECT_EQ(PictureRow::at(none, 0), Row{});
-    EXPECT_EQ(PictureRow::scrollMaximum(none), -1);
+    EXPECT_EQ(PictureRow::scrollMaximum(none), 0);
 }
 
 TEST(PictureRowTest, PositionsPastTheListShowNothing)
