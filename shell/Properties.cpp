@@ -5,6 +5,7 @@
 #include "shell/GameEditor.h"
 #include "shell/GameLibrary.h"
 #include "shell/IconPool.h"
+#include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
 #include "shell/QZ.h"
 
@@ -79,17 +80,12 @@ void Properties::buildControls()
         IconSelector[i] = image(Frame1, QString("IconSelector(%1)").arg(i), slotLefts[i], 360, 855);
         IconSelector[i]->installEventFilter(this);
     }
-    IconScroll = place<QScrollBar>(Frame1, "IconScroll", 0, 1440, 4575, 255);
-    IconScroll->setOrientation(Qt::Horizontal);
-    IconScroll->setRange(0, 0);
-    IconScroll->setSingleStep(1);
-    IconScroll->setPageStep(1);
+    IconScroll = pictureRowBar(Frame1, "IconScroll", 0, 1440, 4575);
     Command1 = place<QPushButton>(this, "Command1", 4920, 240, 975, 375);
     Command1->setText("&Ok");
 
     connect(title, &QLineEdit::textChanged, this, &Properties::title_Change);
     connect(Author, &QLineEdit::textChanged, this, &Properties::Author_Change);
-    // Tracking on: valueChanged comes while the thumb is dragged, too.
     connect(IconScroll, &QScrollBar::valueChanged, this, &Properties::IconScroll_Change);
     connect(Command1, &QPushButton::clicked, this, &Properties::Command1_Click);
 }

@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "shell/Backgrounds.h"
 #include "shell/Forms.h"
+#include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
 #include "shell/QZ.h"
 
@@ -62,18 +63,13 @@ void Resources::buildControls()
         ShowBackgroundTitle[i]->setTextFormat(Qt::PlainText);
         ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
     }
-    BackgroundScroll = place<QScrollBar>(this, "BackgroundScroll", 0, 1920, 6135, 255);
-    BackgroundScroll->setOrientation(Qt::Horizontal);
-    BackgroundScroll->setRange(0, 0);
-    BackgroundScroll->setSingleStep(1);
-    BackgroundScroll->setPageStep(1);
+    BackgroundScroll = pictureRowBar(this, "BackgroundScroll", 0, 1920, 6135);
     Line1 = place<QFrame>(this, "Line1", 0, 2280, 6120, 15);
     QPalette white = Line1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Line1->setPalette(white);
     Line1->setAutoFillBackground(true);
     Label1[1] = sectionLabel(this, "Label1(1)", "Sprites", 2400);
-    // Tracking on: valueChanged comes while the thumb is dragged, too.
     connect(BackgroundScroll, &QScrollBar::valueChanged, this, &Resources::BackgroundScroll_Change);
 }
 

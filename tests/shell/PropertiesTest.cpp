@@ -6,6 +6,7 @@
 
 #include "fakes/EncodedPicture.h"
 #include "fakes/OpenWorkbench.h"
+#include "fakes/ShownPicture.h"
 #include "shell/GameLibrary.h"
 
 #include <QApplication>
@@ -56,16 +57,6 @@ public:
         return found;
     }
 };
-
-// The colour in the middle of a picture box's picture; 0 when it shows none.
-QRgb shownColour(const QLabel* image)
-{
-    const QPixmap picture = image->pixmap();
-    if (picture.isNull())
-        return 0;
-    const QImage shown = picture.toImage();
-    return shown.pixel(shown.width() / 2, shown.height() / 2) | 0xFF000000;
-}
 
 TEST(PropertiesTest, OpeningFillsTheBoxesAndWritesNothing)
 {

@@ -5,6 +5,7 @@
 
 #include "fakes/EncodedPicture.h"
 #include "fakes/OpenWorkbench.h"
+#include "fakes/ShownPicture.h"
 
 #include <QFontMetrics>
 
@@ -27,15 +28,6 @@ public:
         return Forms::get<Resources>();
     }
 };
-
-QRgb shownColour(const QLabel* image)
-{
-    const QPixmap picture = image->pixmap();
-    if (picture.isNull())
-        return 0;
-    const QImage shown = picture.toImage();
-    return shown.pixel(shown.width() / 2, shown.height() / 2) | 0xFF000000;
-}
 
 std::vector<std::string> titles(const Resources& w)
 {
