@@ -1,25 +1,19 @@
 #include "editor/CodeView.h"
 
+#include "editor/MenuShortcuts.h"
 #include "editor/ViewText.h"
+#include "platform/Faces.h"
 
-#include <QAction>
-#include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-
-#include <algorithm>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
-    // Metric twins of Courier New where it is not installed.
-    QFont face;
-    face.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Nimbus Mono PS"), QStringLiteral("Courier")});
-    face.setStyleHint(QFont::TypeWriter);
-    face.setFixedPitch(true);
-    face.setPointSizeF(11.25);
-    setFont(face);
+    setFont(Faces::courierNew(11.25));
     setLineWrapMode(NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -30,23 +24,19 @@ CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(par
     connect(this, &QPlainTextEdit::textChanged, this, [this] { events_.CodeView_Change(); });
 }
 
-// The box claims the keys of its own bindings (Ctrl+A selects all, Ctrl+K cuts to the line's
-// end, Ctrl+Z undoes) before shortcuts see them; the window's menu shortcuts must win.
-bool CodeView::event(QEvent* e)
+QString CodeView::shownText() const
 {
-    if (e->type() == QEvent::ShortcutOverride && isWindowShortcut(*static_cast<QKeyEvent*>(e))) {
-        e->ignore();
-        return true;
-    }
-    return QPlainTextEdit::event(e);
+    return ViewText::fromRawText(document()->toRawText());
 }
 
-bool CodeView::isWindowShortcut(const QKeyEvent& key) const
+QString CodeView::selectedText() const
 {
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction*> actions = window()->findChildren<QAction*>();
-    return std::any_of(actions.begin(), actions.end(),
-                       [&pressed](const QAction* action) { return action->shortcut() == pressed; });
+    return ViewText::fromRawText(textCursor().selection().toRawText());
+}
+
+bool CodeView::event(QEvent* e)
+{
+    return yieldsToMenuShortcut(*this, e) || QPlainTextEdit::event(e);
 }
 
 void CodeView::keyPressEvent(QKeyEvent* e)

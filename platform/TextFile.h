@@ -9,12 +9,15 @@
 namespace TextFile {
 
 // The file's lines without their breaks: CR LF, a lone CR and a lone LF each end a line;
-// a break at the very end adds no empty line. False when the file cannot be read.
+// a break at the very end adds no empty line. False when the file cannot be read (readAll).
 bool readLines(const QString& path, std::vector<std::string>& lines);
 
+// The whole file; false when it cannot be read or is no regular file (openRegularFile).
 bool readAll(const QString& path, std::string& bytes);
 
-// Replaces the file only when every byte was written (QSaveFile); the old file stays otherwise.
+// Writes a temporary file of our pattern beside path, checks every byte, the flush and the
+// sync, then renames it over path; any failure removes it and keeps the old file byte for
+// byte. Stale temporaries of earlier, killed saves in that folder are removed first.
 bool writeAtomic(const QString& path, std::string_view bytes);
 
 // Every line followed by CR LF.

@@ -3,6 +3,8 @@
 #include "editor/CodeEditor.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/Faces.h"
+#include "platform/Placement.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/Forms.h"
@@ -73,6 +75,7 @@ GameEditor::GameEditor() : QWidget(nullptr, Qt::Tool), HaltMeAgain(QZInterpreter
     // A tool window would not keep the program alive; the workbench does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(225, 68);
+    Placement::place(*this);
     buildControls();
     connect(&HaltMeAgain, &QTimer::timeout, this, &GameEditor::closeOnceStopped,
             Qt::QueuedConnection);
@@ -104,9 +107,7 @@ void GameEditor::buildControls()
     SpyWindowButton->setObjectName("SpyWindowButton");
     SpyWindowButton->setGeometry(200, 0, buttonSize, buttonSize);
     SpyWindowButton->setToolTip("Show the Spy Window");
-    QFont narrow = SpyWindowButton->font();
-    narrow.setFamily("Arial Narrow");
-    SpyWindowButton->setFont(narrow);
+    SpyWindowButton->setFont(Faces::arialNarrow());
     connect(SpyWindowButton, &QPushButton::clicked, this, &GameEditor::SpyWindowButton_Click);
 
     Label1 = new QLabel("Speed", this);

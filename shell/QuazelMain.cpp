@@ -2,7 +2,9 @@
 
 #include "mapeditor/MapEditor.h"
 #include "platform/Dialogs.h"
+#include "platform/Faces.h"
 #include "platform/GamePath.h"
+#include "platform/Placement.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "shell/Forms.h"
@@ -17,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <random>
 
@@ -96,7 +97,7 @@ QuazelMain::QuazelMain()
     listGames();
     ActionWindow->move((width() - ActionWindowSize.width()) / 2,
                        (height() - ActionWindowSize.height()) / 2);
-    move(screen()->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     QCoreApplication::processEvents();
     scrollbar->setEnabled(true);
     scrollbar_Change();
@@ -109,8 +110,7 @@ void QuazelMain::makeControls()
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 168, 177, 17);
     Label1->setStyleSheet("color: yellow; background: transparent;");
-    QFont labelFont("Arial");
-    labelFont.setPointSizeF(9.75);
+    QFont labelFont = Faces::arial(9.75);
     labelFont.setBold(true);
     labelFont.setItalic(true);
     Label1->setFont(labelFont);
@@ -149,8 +149,7 @@ void QuazelMain::makeActionWindow()
     GamePicture->setMouseTracking(true);
     GamePicture->installEventFilter(this);
     PlayGame = button(ActionWindow, "PlayGame", "&Play this Game", QRect(152, 8, 225, 41));
-    QFont playFont("MS Sans Serif");
-    playFont.setPointSize(12);
+    QFont playFont = Faces::sansSerif(12);
     playFont.setBold(true);
     PlayGame->setFont(playFont);
     Work = button(ActionWindow, "Work", "&Work on this Game", QRect(152, 56, 105, 25));
@@ -171,6 +170,7 @@ void QuazelMain::makeActionWindow()
     Help = new QLabel(ActionWindow);
     Help->setObjectName("Help");
     Help->setGeometry(152, 120, 225, 25);
+    Help->setWordWrap(true);  // the longer hints take two lines
     Help->setForegroundRole(QPalette::Text);
 }
 
@@ -185,9 +185,7 @@ void QuazelMain::scrollbar_Change()
 {
     if (!scrollbar->isEnabled())
         return;
-    const QRect under = GameTray->geometry();
-    GameTray->image.fill(palette().color(QPalette::Window));
-    QPainter(&GameTray->image).drawImage(QPoint(0, 0), background_, under);
+    drawTrayGround(*GameTray);
     const int first = LauncherLayout::pagePosition(scrollbar->value(), GameCount);
     const std::vector<int> lefts = LauncherLayout::tileLefts(GameTray->width(), first, GameCount);
     for (std::size_t k = 0; k < lefts.size(); ++k)
@@ -202,6 +200,7 @@ void QuazelMain::GameTray_MouseDown(double x)
         return;
     DisableTray();
     QZ::CurrentGame = GameList(chosen);
+    drawTrayGround(*GamePicture);
     drawGameTile(GamePicture->image, QZ::CurrentGame, 20, 10);
     GamePicture->update();
     ActionWindow->show();
@@ -271,6 +270,14 @@ void QuazelMain::setTrayEnabled(bool enabled)
     GameTray->setEnabled(enabled);
     scrollbar->setEnabled(enabled);
     CreateButton->setEnabled(enabled);
+}
+
+// The background under the tray, from its left end: wipes the tiles, and gives the panel's
+// tile the ground its white title and author are read on in the tray.
+void QuazelMain::drawTrayGround(PictureSurface& surface) const
+{
+    surface.image.fill(palette().color(QPalette::Window));
+    QPainter(&surface.image).drawImage(QPoint(0, 0), background_, QRect(GameTray->pos(), surface.size()));
 }
 
 void QuazelMain::showHint(QObject* control)

@@ -1,12 +1,12 @@
 #include "shell/SpyWindow.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Faces.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 #include "shell/Forms.h"
 #include "shell/PlaceControl.h"
-
-#include <QFontDatabase>
 
 #include <charconv>
 #include <initializer_list>
@@ -29,12 +29,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, int 
     return made;
 }
 
-// The desktop's fixed-pitch face stands in for Courier New.
-void setFixedPitch(QWidget* control)
-{
-    control->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
-
 // The number column of a trace line: the text up to its first blank, 0 unless it begins
 // with a digit.
 int lineNumberOf(const std::string& entry)
@@ -54,6 +48,7 @@ SpyWindow::SpyWindow()
     setObjectName("SpyWindow");
     setWindowTitle("Spy");
     resize(twips(7545), twips(6495));
+    Placement::place(*this);
     Label2 = label(this, "Label2", "State", 0, 240, 720);
     ShowState = label(this, "ShowState", "", 720, 240, 2880);
     Label3[0] = label(this, "Label3(0)", "Substate", 0, 720, 720);
@@ -69,7 +64,7 @@ SpyWindow::SpyWindow()
     Label4 = label(Frame, "Label4", "Line            Code", 30, 2160, 7425);
     History = place<QListWidget>(Frame, "History", 0, 2400, 7455, 2760);
     for (QWidget* control : std::initializer_list<QWidget*>{Variables, Label4, History})
-        setFixedPitch(control);
+        control->setFont(Faces::courierNew());
     History->setUniformItemSizes(true);
     connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
 }
