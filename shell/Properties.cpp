@@ -1,6 +1,7 @@
 #include "shell/Properties.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Placement.h"
 #include "shell/Forms.h"
 #include "shell/GameEditor.h"
 #include "shell/GameLibrary.h"
@@ -18,7 +19,6 @@ namespace {
 QLabel* label(QWidget* parent, const QString& name, const char* caption, int left, int top)
 {
     QLabel* made = place<QLabel>(parent, name, left, top, 855, 255);
-    made->setTextFormat(Qt::PlainText);
     made->setText(caption);
     return made;
 }
@@ -50,6 +50,7 @@ Properties::Properties()
     setObjectName("Properties");
     setWindowTitle("Game Properties");
     setFixedSize(twips(6015), twips(3195));
+    Placement::place(*this);
     buildControls();
 
     // Filling the boxes raises their change events; with title disabled they save nothing.

@@ -1,6 +1,7 @@
 #include "shell/Resources.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Placement.h"
 #include "shell/Backgrounds.h"
 #include "shell/Forms.h"
 #include "shell/PictureRowBar.h"
@@ -14,7 +15,6 @@ const QColor darkGrey(64, 64, 64);
 QLabel* sectionLabel(QWidget* parent, const char* name, const char* caption, int top)
 {
     auto* made = place<QLabel>(parent, name, 120, top, 1695, 255);
-    made->setTextFormat(Qt::PlainText);
     made->setText(caption);
     QFont bold;  // only the weight: the face stays the program's
     bold.setBold(true);
@@ -36,6 +36,7 @@ Resources::Resources()
     setObjectName("Resources");
     setWindowTitle("Resources");
     setFixedSize(twips(6150), twips(4740));
+    Placement::place(*this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, darkGrey);
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -60,7 +61,6 @@ void Resources::buildControls()
         ShowBackground[i]->setScaledContents(true);
         ShowBackgroundTitle[i] =
             place<QLabel>(this, QString("ShowBackgroundTitle(%1)").arg(i), titleLefts[i], 1440, 1335, 255);
-        ShowBackgroundTitle[i]->setTextFormat(Qt::PlainText);
         ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
     }
     BackgroundScroll = pictureRowBar(this, "BackgroundScroll", 0, 1920, 6135);

@@ -100,7 +100,7 @@ TEST_F(PictureTest, LoadsBmpGifAndJpegByContentAsRgb32)
 // GIF's screen and image.
 QByteArray jpegClaiming(quint16 width, quint16 height)
 {
-    QByteArray jpeg = encoded(QImage(16, 16, QImage::Format_RGB32), "JPEG");
+    QByteArray jpeg = encodedPicture(QImage(16, 16, QImage::Format_RGB32), "JPEG");
     const qsizetype frame = jpeg.indexOf(bytes("\xFF\xC0"));
     const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
     return jpeg.replace(frame + 5, 4, size, 4);

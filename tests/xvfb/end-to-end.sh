@@ -79,8 +79,7 @@ xdotool search --onlyvisible --name "code\\.txt" >/dev/null || failed "the code 
 shot workbench
 
 # The side windows: Prop shows the game's title, author and icon, and its Ok unloads it;
-# Res shows the game's backgrounds. Until the side windows have places of their own they
-# open over the workbench, so the resources window is moved aside before Play.
+# Res shows the game's backgrounds. Neither covers the workbench's buttons.
 click "$workbench" 176 12
 properties="$(window_of_size "Game Properties" 401 213)" || failed "the properties window did not show"
 shot properties
@@ -89,9 +88,8 @@ click "$properties" 360 28
 sleep 0.5
 xdotool search --onlyvisible --name "^Game Properties\$" >/dev/null && failed "Ok did not close the properties window"
 click "$workbench" 150 12
-resources="$(window_of_size Resources 410 316)" || failed "the resources window did not show"
+window_of_size Resources 410 316 >/dev/null || failed "the resources window did not show"
 shot resources
-xdotool windowmove "$resources" 390 284
 
 click "$workbench" 12 12
 
