@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "shell/Forms.h"
 #include "shell/GameEditor.h"
 #include "shell/GameLibrary.h"
@@ -98,7 +99,7 @@ void Properties::title_Change()
     Forms::HandlerScope running(*this);  // a failed save's message serves window events
     edits.change(Cp1252::fromUnicode(title->text()), Cp1252::fromUnicode(Author->text()));
     if (GameEditor* workbench = Forms::find<GameEditor>())
-        workbench->setWindowTitle(Cp1252::toUnicode(QZ::CurrentGame.gameTitle));
+        workbench->setWindowTitle(ScreenText::caption(QZ::CurrentGame.gameTitle));
 }
 
 void Properties::Author_Change()

@@ -3,13 +3,8 @@
 // windows.
 #pragma once
 
-#include "editor/CodeEditor.h"
+#include "fakes/EveryWindow.h"
 #include "editor/ScriptText.h"
-#include "fakes/WindowRun.h"
-#include "shell/GameEditor.h"
-#include "shell/Properties.h"
-#include "shell/QuazelMain.h"
-#include "shell/Resources.h"
 #include "shell/WorkbenchSeam.h"
 
 #include <QDir>
@@ -40,21 +35,7 @@ public:
     }
     ~OpenWorkbench()
     {
-        if (QZInterpreter::GlobalContext().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;
-            QZInterpreter::StopProgram();
-        }
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        Forms::unload<GameEditor>();
-        Forms::unload<CodeEditor>();
-        Forms::unload<Properties>();
-        Forms::unload<Resources>();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<QuazelMain>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = previousGame;
         GamePath::setProgramDirectory(previousDirectory);
     }

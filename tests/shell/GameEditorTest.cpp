@@ -58,6 +58,21 @@ TEST(GameEditorTest, OpeningLoadsTheGamesScriptIntoTheEditor)
     EXPECT_EQ(Forms::get<Tracker>().lastgood->text(), "GameEditor.Form_Load: done");
 }
 
+// A title of megabytes once ended the program at Work: captions show 255 characters of it.
+TEST(GameEditorTest, ALongTitleIsCutInTheCaptionsOnly)
+{
+    OpenWorkbench bench;
+    const std::string title = "T" + std::string(4 * 1024 * 1024, 't');
+    QZ::CurrentGame.gameTitle = title;
+    Forms::unload<GameEditor>();
+    Forms::get<GameEditor>().show();
+    EXPECT_EQ(bench.window().windowTitle(), "T" + QString(254, 't'));
+    bench.window().PlayButton->click();
+    ASSERT_TRUE(bench.running());
+    EXPECT_EQ(Forms::get<GameWindow>().windowTitle(), "T" + QString(254, 't'));
+    EXPECT_EQ(QZ::CurrentGame.gameTitle, title);
+}
+
 TEST(GameEditorTest, AScriptThatCannotBeReadLeavesTheEditorHidden)
 {
     OpenWorkbench bench;

@@ -101,6 +101,7 @@ TEST(PropertiesTest, TheBoxesHoldAndSaveTheWholeTextHoweverLong)
     EXPECT_EQ(w.title->text(), pasted + "b");
     EXPECT_EQ(bench.fileBytes("games/test/prop.qzd"),
               "An Author\r\n" + std::string(40000, 'a') + "b\r\n");
+    EXPECT_EQ(bench.window().windowTitle(), QString(255, 'a')) << "only the caption is cut";
 }
 
 TEST(PropertiesTest, AFailingSaveIsToldOncePerOpeningAndTheTextStays)
