@@ -4,6 +4,7 @@
 
 #include "editor/ScriptText.h"
 #include "fakes/OpenWorkbench.h"
+#include "mapeditor/SpriteEditor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,6 +204,18 @@ TEST(GameEditorTest, ClosingUnloadsTheEditingWindowsAndShowsTheLauncher)
     EXPECT_FALSE(Forms::isLoaded<SpyWindow>());
     ASSERT_TRUE(Forms::isLoaded<QuazelMain>());
     EXPECT_TRUE(Forms::get<QuazelMain>().isVisible());
+}
+
+TEST(GameEditorTest, ClosingUnloadsTheSpritePainterOnlyWhenItIsLoaded)
+{
+    for (bool painterLoaded : {true, false}) {
+        OpenWorkbench bench;
+        if (painterLoaded)
+            Forms::get<SpriteEditor>().show();
+        bench.window().close();
+        EXPECT_FALSE(Forms::isLoaded<GameEditor>()) << painterLoaded;
+        EXPECT_FALSE(Forms::isLoaded<SpriteEditor>()) << painterLoaded;
+    }
 }
 
 TEST(GameEditorTest, ClosingWithUnsavedTextAsksFirst)
