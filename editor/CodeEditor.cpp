@@ -4,9 +4,11 @@
 #include "editor/PrintForm.h"
 #include "editor/ScriptPrint.h"
 #include "editor/ViewText.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
+#include "platform/Cp1252.h"
+#include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "shell/Forms.h"
 #include "shell/QZ.h"
 
@@ -16,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -49,8 +50,7 @@ CodeEditor::CodeEditor()
     toolbar1->resize(toolbar1->width(), helpBar->height() + toolbar2->height() + 2);
     codeView->move(0, toolbar1->height());
     resize(527, 275 + menuBar()->sizeHint().height());
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     showState();
     QZ::SetLastGood("CodeEditor.Form_Load: Done");
 }
@@ -64,7 +64,6 @@ void CodeEditor::buildControls()
     // Seen only while both toolbars are hidden, so it lies beneath them.
     showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
     showStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showStatus->setTextFormat(Qt::PlainText);  // the search prompt's blanks place its hint
     showStatus->setFont(Faces::sansSerif(9.75));
 
     // Neither this bar nor what it holds takes the mouse or the focus.
@@ -458,9 +457,9 @@ void CodeEditor::showModelText()
 
 void CodeEditor::showState()
 {
-    setWindowTitle(Cp1252::toUnicode(model.caption()));
-    showCursorPos->setText(Cp1252::toUnicode(model.cursorPosText()));
-    showHelp->setText(Cp1252::toUnicode(model.helpText()));
+    setWindowTitle(ScreenText::caption(model.caption()));
+    showCursorPos->setText(ScreenText::label(model.cursorPosText()));
+    showHelp->setText(ScreenText::label(model.helpText()));
     undoButton->setEnabled(model.undoButtonEnabled());
 }
 
@@ -475,7 +474,7 @@ void CodeEditor::showMinibuffer()
 
 void CodeEditor::showPrompt()
 {
-    showStatus->setText(Cp1252::toUnicode(model.statusText()));
+    showStatus->setText(ScreenText::label(model.statusText()));
     const QString typed = Cp1252::toUnicode(model.minibufferText());
     if (minibuffer->text() != typed)
         minibuffer->setText(typed);

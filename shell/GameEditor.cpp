@@ -1,9 +1,10 @@
 #include "shell/GameEditor.h"
 
 #include "editor/CodeEditor.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
+#include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/Forms.h"
@@ -74,12 +75,13 @@ GameEditor::GameEditor() : QWidget(nullptr, Qt::Tool), HaltMeAgain(QZInterpreter
     // A tool window would not keep the program alive; the workbench does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(225, 68);
+    Placement::place(*this);
     buildControls();
     connect(&HaltMeAgain, &QTimer::timeout, this, &GameEditor::closeOnceStopped,
             Qt::QueuedConnection);
 
     QZ::SetLastGood("GameEditor.Form_Load: begin");
-    setWindowTitle(Cp1252::toUnicode(QZ::CurrentGame.gameTitle));
+    setWindowTitle(ScreenText::caption(QZ::CurrentGame.gameTitle));
     QZ::SetLastGood("GameEditor.Form_Load: loading code editor");
     CodeEditor& editor = Forms::get<CodeEditor>();
     QZ::SetLastGood("GameEditor.Form_Load: loading source code");

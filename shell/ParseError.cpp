@@ -1,6 +1,7 @@
 #include "shell/ParseError.h"
 
-#include "platform/Cp1252.h"
+#include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
@@ -14,11 +15,12 @@ ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
     // A text box's double-clicks reach its viewport.
     ErrorText->viewport()->installEventFilter(this);
     resize(twips(5205), twips(1950));
+    Placement::place(*this);
 }
 
 void ParseError::showMessage(const std::string& text)
 {
-    ErrorText->setPlainText(Cp1252::toShownText(text));
+    ErrorText->setPlainText(ScreenText::quoted(text));
     show();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Faces.h"
+#include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 #include "shell/Forms.h"
@@ -55,6 +57,7 @@ SpyWindow::SpyWindow()
     setObjectName("SpyWindow");
     setWindowTitle("Spy");
     resize(twips(7545), twips(6495));
+    Placement::place(*this);
     Label2 = label(this, "Label2", "State", 0, 240, 720);
     ShowState = label(this, "ShowState", "", 720, 240, 2880);
     Label3[0] = label(this, "Label3(0)", "Substate", 0, 720, 720);
@@ -77,7 +80,7 @@ SpyWindow::SpyWindow()
 
 void SpyWindow::addHistoryLine(const std::string& line)
 {
-    History->addItem(Cp1252::toUnicode(line));
+    History->addItem(ScreenText::label(line));
     if (History->count() > HistoryLines)
         std::unique_ptr<QListWidgetItem> oldest(History->takeItem(0));
 }
@@ -90,15 +93,15 @@ void SpyWindow::selectLastLine()
 
 void SpyWindow::showState(const std::string& state, const std::string& substate)
 {
-    ShowState->setText(Cp1252::toUnicode(state));
-    ShowSubstate->setText(Cp1252::toUnicode(substate));
+    ShowState->setText(ScreenText::label(state));
+    ShowSubstate->setText(ScreenText::label(substate));
 }
 
 void SpyWindow::setVariables(const std::vector<std::string>& lines)
 {
     Variables->clear();
     for (const std::string& line : lines)
-        Variables->addItem(Cp1252::toUnicode(line));
+        Variables->addItem(ScreenText::label(line));
 }
 
 void SpyWindow::History_DblClick()

@@ -1,6 +1,7 @@
 #include "shell/Tracker.h"
 
-#include "platform/Cp1252.h"
+#include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "shell/Forms.h"
 
@@ -11,14 +12,14 @@ Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", t
     // A tool window would not keep the program alive; this one does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(twips(5130), twips(300));
-    move(0, 0);
+    Placement::place(*this);
     lastgood->setObjectName("lastgood");
     lastgood->setGeometry(rect());
 }
 
 void Tracker::setLastGood(const std::string& text)
 {
-    lastgood->setText(Cp1252::toUnicode(text));
+    lastgood->setText(ScreenText::label(text));
     lastgood->repaint();
 }
 
