@@ -9,6 +9,7 @@
 #include "fakes/FakePrinters.h"
 #include "fakes/RecordingDialogs.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -32,6 +33,8 @@ const struct {
     const char* why;
 } exceptions[] = {
     {"QuazelMain/Label1", "the action panel, centred in the window, lies over it while a game is chosen"},
+    {"CodeEditor/ShowStatus", "the search prompt's hint stands 100 blanks after \"Search For:\", to the right of the "
+                              "box; at the window's first width its last characters lie past the edge"},
 };
 
 // Looks at a window as it stands and keeps what does not fit, named by the moment.
@@ -141,7 +144,7 @@ void codeEditor(Looks& looks)
     }
     QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
     looks.at(editor, "the go-to-line prompt");
-    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    editor.findChild<QAction*>(QStringLiteral("SearchMnu"))->trigger();
     looks.at(editor, "the search prompt");
 }
 
