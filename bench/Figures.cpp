@@ -14,7 +14,7 @@ struct Figure {
     double goal;          // 0: no goal, an INFO line
 };
 
-constexpr std::array<Figure, 18> figures = {{
+constexpr std::array<Figure, 20> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"lua_step_n10_ms", "lua_step/10", nullptr, 0},
@@ -28,6 +28,8 @@ constexpr std::array<Figure, 18> figures = {{
     {"frame_vs_memcpy", "frame", "memcpy_frame", 0},
     {"step_n1000_ms", "step/1000", nullptr, 5},
     {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.1},
+    {"step_windows_n1000_ms", "step_windows/1000", nullptr, 2},
+    {"step_windows_n10_ms", "step_windows/10", nullptr, 0.25},
     {"parse_10k_ms", "parse", nullptr, 10},
     {"frame_ms", "frame", nullptr, 1},
     {"editor_load_10k_ms", "editor_load", nullptr, 100},

@@ -5,7 +5,7 @@
 #include "bench/Figures.h"
 #include "bench/Scripts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,10 @@ int writeStepGame(std::string_view count)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);  // a run processes pending events once
+    // The windowed step shows real windows, always on the offscreen platform: no display
+    // needed, and the same work wherever it runs. A run processes pending events once.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
         return writeStepGame(argv[2]);
     benchmark::Initialize(&argc, argv);
