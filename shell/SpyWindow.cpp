@@ -3,24 +3,17 @@
 #include "platform/Cp1252.h"
 #include "platform/Faces.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 #include "shell/Forms.h"
+#include "shell/PlaceControl.h"
 
 #include <charconv>
 #include <initializer_list>
 #include <memory>
 
 namespace {
-
-template <class Control>
-Control* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return control;
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top,
               int width)
@@ -79,7 +72,7 @@ SpyWindow::SpyWindow()
 
 void SpyWindow::addHistoryLine(const std::string& line)
 {
-    History->addItem(Cp1252::toUnicode(line));
+    History->addItem(ScreenText::label(line));
     if (History->count() > HistoryLines)
         std::unique_ptr<QListWidgetItem> oldest(History->takeItem(0));
 }
@@ -92,15 +85,15 @@ void SpyWindow::selectLastLine()
 
 void SpyWindow::showState(const std::string& state, const std::string& substate)
 {
-    ShowState->setText(Cp1252::toUnicode(state));
-    ShowSubstate->setText(Cp1252::toUnicode(substate));
+    ShowState->setText(ScreenText::label(state));
+    ShowSubstate->setText(ScreenText::label(substate));
 }
 
 void SpyWindow::setVariables(const std::vector<std::string>& lines)
 {
     Variables->clear();
     for (const std::string& line : lines)
-        Variables->addItem(Cp1252::toUnicode(line));
+        Variables->addItem(ScreenText::label(line));
 }
 
 void SpyWindow::History_DblClick()

@@ -1,7 +1,7 @@
 #include "shell/Tracker.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "shell/Forms.h"
 
@@ -19,7 +19,7 @@ Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", t
 
 void Tracker::setLastGood(const std::string& text)
 {
-    lastgood->setText(Cp1252::toUnicode(text));
+    lastgood->setText(ScreenText::label(text));
     lastgood->repaint();
 }
 
