@@ -347,7 +347,7 @@ TEST_F(QuazelMainTest, TheMapEditorOpensBesideTheLauncher)
     const MapEditor& editor = Forms::get<MapEditor>();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.windowTitle(), "Map Editor");
-    EXPECT_EQ(editor.size(), QSize(512, 377));
+    EXPECT_EQ(editor.centralWidget()->size(), QSize(512, 377));  // inside, below the menus
     EXPECT_EQ(editor.parentWidget(), nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isEnabled());
