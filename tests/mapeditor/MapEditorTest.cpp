@@ -3,9 +3,9 @@
 // seam, and a close that keeps the map for the next showing.
 #include "mapeditor/MapEditor.h"
 
+#include "fakes/MapEditorClicks.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/WindowRun.h"
-#include "mapeditor/MapPicture.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
 #include "shell/Forms.h"
@@ -59,20 +59,6 @@ protected:
         window.show();
         QCoreApplication::processEvents();
         return window;
-    }
-    // The window's point over the middle of a square of the current map.
-    static QPoint overSquare(const MapEditor& window, int column, int row)
-    {
-        const QImage& display = MapEditor::state().controls().Display;
-        const QZMap& map = MapEditor::state().currentMap;
-        return QPoint(int((column + 0.5) * display.width() / map.width),
-                      int((row + 0.5) * display.height() / map.height))
-               + QPoint(window.Display->border, window.Display->border);
-    }
-    static void click(MapEditor& window, int column, int row)
-    {
-        QTest::mousePress(window.Display, Qt::LeftButton, {}, overSquare(window, column, row));
-        QTest::mouseRelease(window.Display, Qt::LeftButton, {}, overSquare(window, column, row));
     }
     static int codeAt(int column, int row)
     {
@@ -133,7 +119,7 @@ TEST_F(MapEditorTest, PaintingOneSquareAndSavingWritesTheMapFile)
     window.CreateNewMap->click();
     EXPECT_FALSE(window.NewMap->isVisible());
     ASSERT_TRUE(window.Display->isEnabled());
-    click(window, 3, 2);
+    clickSquare(window, 3, 2);
     dialogs.typed = {"Game\\level1"};
     window.FileSave->trigger();
     EXPECT_EQ(dialogs.prompts, std::vector<std::string>{"Save as..."});
@@ -159,7 +145,7 @@ TEST_F(MapEditorTest, OpenRestoresSquaresLegendsAndBackground)
     window.ViewBackground->trigger();
     QTest::mouseClick(window.ColorSelect[5], Qt::LeftButton);
     EXPECT_EQ(window.ColorSelect[5]->frameShape(), QFrame::Box);
-    click(window, 0, 15);
+    clickSquare(window, 0, 15);
     QTest::keyClicks(window.LegendText[5], " sea");
     EXPECT_EQ(window.LegendText[5]->text(), "Blue sea");
     window.FileSave->trigger();
@@ -187,7 +173,7 @@ TEST_F(MapEditorTest, AFailedOpenChangesNothingAndSaysWhy)
     TextFile::writeAtomic(path("games/Game/code.txt"), "program{\r\n}program\r\n");
     MapEditor& window = shown();
     window.CreateNewMap->click();
-    click(window, 5, 5);
+    clickSquare(window, 5, 5);
     QTest::keyClicks(window.LegendText[2], "!");
     const QImage before = MapEditor::state().controls().Display;
     dialogs.typed = {"Game\\code.txt"};
@@ -205,7 +191,7 @@ TEST_F(MapEditorTest, ClosingKeepsTheMapBehindThePanelOfTheNextShowing)
 {
     MapEditor& first = shown();
     first.CreateNewMap->click();
-    click(first, 3, 2);
+    clickSquare(first, 3, 2);
     QTest::keyClicks(first.LegendText[0], " lava");
     first.close();
     deleteUnloadedWindows();
