@@ -35,6 +35,8 @@ public:
 
     bool reallyunload = false;  // false: closing only hides the window
 
+    QPixmap logoPicture() const;  // the picture of Logo, which the sprite painter shows too
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -74,11 +76,14 @@ private:
     void GotoLinePrompt();
     void SearchMnu_Click();
     void CloseMinibuffer();
+    void PrintButton_Click();
+    void PrintMnu_Click() { PrintButton_Click(); }
 
     void pullCaret();        // the box's caret into the model
     void showModelText();    // the model's text and caret into the box
     void showState();        // caption, position display, help bar, undo button
-    void showMinibuffer();   // the prompt, the box and the toolbars; the focus where the model says
+    void showMinibuffer();   // showPrompt, and the focus where the model says
+    void showPrompt();       // ShowStatus, the box and the toolbars
     void queueTab();
 
     CodeEditorModel model;

@@ -29,10 +29,11 @@ require_tool() {
   command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"
 }
 
-# Starts the server and points DISPLAY and Qt at it; skips when no X server can be had.
+# Starts the server, of a screen of $1 (800x600 unless given), and points DISPLAY and Qt
+# at it; skips when no X server can be had.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$workdir/display" ] && break
@@ -58,6 +59,22 @@ wait_for_window() {
   echo "$id"
 }
 
+# The window titled $1 of $2 x $3 pixels, waited for up to ten seconds.
+window_of_size() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # The ids of the windows on the screen, in xwininfo's form (0x200006).
 shown_windows() {
   xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | while read -r id; do
@@ -75,4 +92,42 @@ wait_for_exit() {
   app_status=0
   wait "$app_pid" || app_status=$?
   app_pid=""
+}
+
+# Asks window $1 to close, as its close box would: there is no window manager here, so the
+# WM_DELETE_WINDOW message is sent by hand (Python's ctypes on libX11; Debian package python3).
+close_window() {
+  python3 - "$1" <<'PY' || fail "could not ask window $1 to close"
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = int(sys.argv[1], 0)
+event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
 }
