@@ -351,6 +351,13 @@ TEST_F(QuazelMainTest, TheMapEditorOpensBesideTheLauncher)
     EXPECT_EQ(editor.parentWidget(), nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isEnabled());
+    // One instance, which the launcher's going leaves open.
+    window.LaunchMapEditor->click();
+    EXPECT_EQ(&Forms::get<MapEditor>(), &editor);
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Forms::isLoaded<MapEditor>());
+    EXPECT_TRUE(editor.isVisible());
 }
 
 TEST_F(QuazelMainTest, WorkOpensTheWorkbenchAndUnloadsTheLauncher)
