@@ -4,8 +4,8 @@
 #include "editor/ViewText.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
-#include "shell/Forms.h"
-#include "shell/QZ.h"
+#include "platform/Forms.h"
+#include "runtime/QZ.h"
 
 #include <QApplication>
 #include <QClipboard>

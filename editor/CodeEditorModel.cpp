@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 void CodeEditorModel::textEdited(const std::string& edited, int caret)
 {

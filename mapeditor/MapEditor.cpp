@@ -1,7 +1,7 @@
 #include "mapeditor/MapEditor.h"
 
+#include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 #include <QScreen>
 

@@ -5,6 +5,7 @@
 #include "runtime/QZInterpreter.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -152,6 +153,20 @@ bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
         return false;
     }
     s = meSprite;
+    return true;
+}
+
+bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)
+{
+    return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
+}
+
+bool QZContext::getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum)
+{
+    QZSpritePtr sprite;
+    if (!getSpritePtr(name, sprite, linenum))
+        return false;
+    s = std::move(sprite);
     return true;
 }
 

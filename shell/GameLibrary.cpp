@@ -7,7 +7,7 @@
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "shell/ParseError.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 
 ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
 {

@@ -1,7 +1,7 @@
 #include "shell/Properties.h"
 
+#include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 Properties::Properties()
 {

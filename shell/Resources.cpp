@@ -1,7 +1,7 @@
 #include "shell/Resources.h"
 
+#include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 Resources::Resources()
 {

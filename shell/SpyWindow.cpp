@@ -1,9 +1,9 @@
 #include "shell/SpyWindow.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 
 #include <QFontDatabase>
 

@@ -1,8 +1,8 @@
 #include "shell/Tracker.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", this))
 {

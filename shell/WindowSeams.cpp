@@ -2,9 +2,9 @@
 
 #include "editor/CodeEditorSeam.h"
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "runtime/GameWindow.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 #include "shell/ParseError.h"
 #include "shell/SpyWindow.h"
 #include "shell/Tracker.h"
