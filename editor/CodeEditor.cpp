@@ -4,6 +4,7 @@
 #include "editor/ViewText.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "runtime/QZ.h"
 
@@ -34,13 +35,6 @@ QLabel* addLabel(QWidget* parent, const char* name, const QRect& place)
     return label;
 }
 
-QFont sansSerif975()
-{
-    QFont face = QApplication::font();
-    face.setPointSizeF(9.75);
-    return face;
-}
-
 }  // namespace
 
 CodeEditor::CodeEditor()
@@ -68,7 +62,7 @@ void CodeEditor::buildControls()
 
     // Seen only while both toolbars are hidden, so it lies beneath them.
     showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
-    showStatus->setFont(sansSerif975());
+    showStatus->setFont(Faces::sansSerif(9.75));
 
     // Neither this bar nor what it holds takes the mouse or the focus.
     toolbar1 = new QWidget(inner);
@@ -90,7 +84,7 @@ void CodeEditor::buildControls()
 
     showCursorPos = addLabel(toolbar1, "ShowCursorPos", QRect(184, 0, 97, 25));
     showCursorPos->setAlignment(Qt::AlignCenter);
-    showCursorPos->setFont(sansSerif975());
+    showCursorPos->setFont(Faces::sansSerif(9.75));
     showCursorPos->setEnabled(false);  // drawn greyed
 
     QLabel* logo = addLabel(toolbar1, "Logo", QRect(368, 0, 101, 23));
@@ -324,7 +318,7 @@ void CodeEditor::CodeView_Change()
 {
     if (showingModel)
         return;
-    const QString shown = codeView->toPlainText();
+    const QString shown = codeView->shownText();
     model.textEdited(ViewText::toModel(shown),
                      ViewText::modelPosition(shown, codeView->textCursor().selectionStart()));
     showState();
@@ -345,7 +339,7 @@ void CodeEditor::DeleteMnu_Click()
 
 void CodeEditor::CopyMnu_Click()
 {
-    QApplication::clipboard()->setText(codeView->textCursor().selection().toPlainText());
+    QApplication::clipboard()->setText(codeView->selectedText());
 }
 
 // As the text box's own Ctrl+V, so the key handlers run as for a typed one.
@@ -378,14 +372,14 @@ void CodeEditor::AutoIndentButton_Click()
 
 void CodeEditor::pullCaret()
 {
-    model.setCaret(ViewText::modelPosition(codeView->toPlainText(), codeView->textCursor().selectionStart()));
+    model.setCaret(ViewText::modelPosition(codeView->shownText(), codeView->textCursor().selectionStart()));
 }
 
 void CodeEditor::showModelText()
 {
     showingModel = true;
     const QString shown = ViewText::fromModel(model.text());
-    if (shown != codeView->toPlainText())
+    if (shown != codeView->shownText())
         codeView->setPlainText(shown);
     QTextCursor caret = codeView->textCursor();
     caret.setPosition(ViewText::shownPosition(model.text(), model.caret()));

@@ -2,6 +2,7 @@
 
 #include "editor/HelpLine.h"
 #include "editor/Indentation.h"
+#include "editor/Minibuffer.h"
 #include "editor/ScriptText.h"
 #include "editor/TextPositions.h"
 #include "editor/WinCode.h"
@@ -9,6 +10,8 @@
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
+
+#include <algorithm>
 
 void CodeEditorModel::textEdited(const std::string& edited, int caret)
 {
@@ -147,6 +150,68 @@ void CodeEditorModel::ShowLineHelp()
     std::string help;
     if (lineHelp(text_, caret_, help))
         helpText_ = help;
+}
+
+void CodeEditorModel::GotoLinePrompt()
+{
+    statusText_ = Minibuffer::gotoLinePrompt;
+    minibufferMode_ = Minibuffer::GotoLine;
+    OpenMinibuffer();
+}
+
+void CodeEditorModel::SearchPrompt()
+{
+    statusText_ = Minibuffer::searchPrompt;
+    minibufferMode_ = Minibuffer::Search;
+    OpenMinibuffer();
+}
+
+void CodeEditorModel::OpenMinibuffer()
+{
+    minibufferText_.clear();
+    focus_ = Focus::Minibuffer;
+}
+
+void CodeEditorModel::CloseMinibuffer()
+{
+    minibufferMode_ = Minibuffer::NoPrompt;
+    focus_ = Focus::CodeView;
+}
+
+void CodeEditorModel::SearchMnu_Click()
+{
+    if (minibufferMode_ != Minibuffer::Search)
+        SearchPrompt();
+    else
+        searchNext();
+}
+
+void CodeEditorModel::Minibuffer_Enter()
+{
+    if (minibufferMode_ == Minibuffer::GotoLine) {
+        // Clamped here already, so the position display never holds a line beyond the text.
+        const int line = std::clamp(Minibuffer::lineNumber(minibufferText_), 1, EditorText::lineCount(text_));
+        SetCursorPos(line, 1, false);
+        CloseMinibuffer();
+    } else if (minibufferMode_ == Minibuffer::Search) {
+        searchNext();
+    }
+}
+
+// The prompt stays open whatever is found.
+void CodeEditorModel::searchNext()
+{
+    if (minibufferText_.empty())
+        return;  // an empty text would match everywhere: nothing moves, nothing is said
+    const int found = Minibuffer::findNext(text_, caret_, minibufferText_);
+    if (found == 0) {
+        dialogs().messageBox("Search string not found!");
+        focus_ = Focus::Minibuffer;
+        return;
+    }
+    caret_ = found - 1;
+    UpdateCursorPos();
+    focus_ = Focus::CodeView;
 }
 
 void CodeEditorModel::replaceText(std::string newText)

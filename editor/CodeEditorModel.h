@@ -1,6 +1,6 @@
 // The code editor without its window: the text a run parses (lines joined by CR LF), the
-// caret and its position display, the caret commands, indentation, the undo ring, the
-// script file, the caption and the help bar. The window shows this state and forwards
+// caret and its position display, the caret commands, the minibuffer's prompts,
+// indentation, the undo ring, the script file, the caption and the help bar. The window shows this state and forwards
 // its events here, so every rule can be tested without a widget.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "editor/UndoRing.h"
 
 #include <string>
+#include <utility>
 
 class CodeEditorModel {
 public:
@@ -46,12 +47,29 @@ public:
     void ShowLineHelp();
     const std::string& helpText() const { return helpText_; }
 
+    // The minibuffer: a prompt in ShowStatus with the one-line box beside it, both toolbars
+    // hidden while it is open. The window shows this state and gives the focus where it says.
+    enum class Focus { CodeView, Minibuffer };
+    int minibufferMode() const { return minibufferMode_; }
+    const std::string& statusText() const { return statusText_; }  // ShowStatus's caption
+    const std::string& minibufferText() const { return minibufferText_; }
+    void setMinibufferText(std::string typed) { minibufferText_ = std::move(typed); }
+    bool toolbarsShown() const { return minibufferMode_ == 0; }
+    Focus focus() const { return focus_; }
+    void GotoLinePrompt();
+    void SearchPrompt();
+    void CloseMinibuffer();
+    void SearchMnu_Click();   // the search prompt, or the next match while it is open
+    void Minibuffer_Enter();  // go to the typed line, or search; the key is consumed
+
 private:
     void DisplayCursorPos(int line, int col);
     // The whole text assigned anew: the caret goes to the start, as a text box's does.
     void replaceText(std::string newText);
     void markUnsaved();
     std::string fileName() const;
+    void OpenMinibuffer();
+    void searchNext();
 
     std::string text_;
     int caret_ = 0;
@@ -63,6 +81,10 @@ private:
     bool undoButtonEnabled_ = true;
     std::string caption_ = "Code Editor";
     std::string helpText_ = "Welcome to the Quazel Code Editor!";
+    int minibufferMode_ = 0;
+    std::string statusText_;
+    std::string minibufferText_;
+    Focus focus_ = Focus::CodeView;
 };
 
 // The path text of the current game's script, "games\" + its folder + "code.txt".

@@ -1,25 +1,21 @@
 #include "editor/CodeView.h"
 
 #include "editor/ViewText.h"
+#include "platform/Faces.h"
 
 #include <QAction>
-#include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
-    // Metric twins of Courier New where it is not installed.
-    QFont face;
-    face.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Nimbus Mono PS"), QStringLiteral("Courier")});
-    face.setStyleHint(QFont::TypeWriter);
-    face.setFixedPitch(true);
-    face.setPointSizeF(11.25);
-    setFont(face);
+    setFont(Faces::courierNew(11.25));
     setLineWrapMode(NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,6 +28,16 @@ CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(par
 
 // The box claims the keys of its own bindings (Ctrl+A selects all, Ctrl+K cuts to the line's
 // end, Ctrl+Z undoes) before shortcuts see them; the window's menu shortcuts must win.
+QString CodeView::shownText() const
+{
+    return ViewText::fromRawText(document()->toRawText());
+}
+
+QString CodeView::selectedText() const
+{
+    return ViewText::fromRawText(textCursor().selection().toRawText());
+}
+
 bool CodeView::event(QEvent* e)
 {
     if (e->type() == QEvent::ShortcutOverride && isWindowShortcut(*static_cast<QKeyEvent*>(e))) {

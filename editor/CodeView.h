@@ -23,6 +23,10 @@ class CodeView : public QPlainTextEdit {
     Q_OBJECT
 public:
     CodeView(CodeViewEvents& events, QWidget* parent);
+    // The text and the selected text as shown, every character kept (toPlainText would
+    // turn a non-breaking space into a blank).
+    QString shownText() const;
+    QString selectedText() const;
 
 protected:
     bool event(QEvent* e) override;

@@ -15,9 +15,9 @@ int leadingSpaces(std::string_view line)
     return static_cast<int>(first == std::string_view::npos ? line.size() : first);
 }
 
-// The line rebuilt at the level the level line gives it; levelLine is nullptr when no
-// non-empty line lies above.
-std::string reindented(const std::string_view* levelLine, std::string_view line)
+// The level the level line gives the line below it; levelLine is nullptr when no
+// non-empty line lies above. A "}" line below level 0 beeps and stays at level 0.
+int levelOf(const std::string_view* levelLine, std::string_view line)
 {
     int level = 0;
     if (levelLine) {
@@ -31,7 +31,17 @@ std::string reindented(const std::string_view* levelLine, std::string_view line)
         dialogs().beep();
         level = 0;
     }
-    return std::string(std::size_t(2 * level), ' ') + std::string(text);
+    return level;
+}
+
+std::string atLevel(int level, std::string_view line)
+{
+    return std::string(std::size_t(2 * level), ' ') + std::string(EditorText::trimmed(line));
+}
+
+std::string reindented(const std::string_view* levelLine, std::string_view line)
+{
+    return atLevel(levelOf(levelLine, line), line);
 }
 
 // The nearest non-empty line above the line that starts at lineStart; false when there is none.
@@ -70,10 +80,18 @@ void StripControlChars(std::string& text)
     std::erase_if(text, [](char c) { return c == '\0' || c == '\b' || c == '\x1b'; });
 }
 
+// Past these the parse refuses the nesting anyway; they keep a deeply nested file's
+// indentation from growing with the square of its depth.
+constexpr int DeepestIndentedLevel = 1000;
+constexpr std::size_t MostGrowth = 3;  // the text at most four times its size
+
 void AutoIndentAll(std::string& text)
 {
     StripControlChars(text);
     const SourceLines lines = SourceLines::fromText(text);
+    const std::size_t growthLeft = MostGrowth * text.size();
+    std::size_t grown = 0;
+    bool bounded = true;  // once a bound is passed, the remaining lines keep their own indentation
     std::string result(lines(1));
     std::string levelLine(lines(1));  // the last non-empty line done so far
     bool haveLevelLine = !levelLine.empty();
@@ -82,13 +100,23 @@ void AutoIndentAll(std::string& text)
         const bool emptyLastLine = i == lines.upperBound() && lines(i).empty();
         if (emptyLastLine)
             break;
-        const std::string_view level = levelLine;
-        const std::string line = reindented(haveLevelLine ? &level : nullptr, lines(i));
-        result += line;
-        if (!line.empty()) {
-            levelLine = line;
-            haveLevelLine = true;
+        if (bounded) {
+            const std::string_view level = levelLine;
+            const int depth = levelOf(haveLevelLine ? &level : nullptr, lines(i));
+            const std::string line = atLevel(depth, lines(i));
+            const std::size_t growth = line.size() > lines(i).size() ? line.size() - lines(i).size() : 0;
+            bounded = depth <= DeepestIndentedLevel && grown + growth <= growthLeft;
+            if (bounded) {
+                grown += growth;
+                result += line;
+                if (!line.empty()) {
+                    levelLine = line;
+                    haveLevelLine = true;
+                }
+                continue;
+            }
         }
+        result += lines(i);
     }
     text = std::move(result);
 }

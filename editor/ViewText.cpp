@@ -17,6 +17,13 @@ std::string toModel(const QString& shown)
     return withPairs;
 }
 
+QString fromRawText(QString raw)
+{
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
 QString fromModel(const std::string& text)
 {
     return Cp1252::toShownText(text);

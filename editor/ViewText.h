@@ -8,6 +8,9 @@
 namespace ViewText {
 
 std::string toModel(const QString& shown);
+// A text box's raw text (QTextDocument::toRawText) as shown text: its paragraph and line
+// separators become "\n". Unlike toPlainText it keeps a non-breaking space (0xA0) as it is.
+QString fromRawText(QString raw);
 QString fromModel(const std::string& text);
 
 // Caret positions: a CR LF pair is two model characters but one shown character.

@@ -5,17 +5,32 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+// Messages quote the user's script ("if a < b {"): never taken for markup.
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const std::string& text,
+                                const std::string& title, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton preset)
+{
+    QMessageBox box(icon, Cp1252::toUnicode(title), Cp1252::toShownText(text), buttons,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preset);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 void QtDialogs::messageBox(const std::string& text, const std::string& title)
 {
-    QMessageBox::information(QApplication::activeWindow(), Cp1252::toUnicode(title),
-                             Cp1252::toShownText(text));
+    ask(QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 Dialogs::Answer QtDialogs::yesNoCancel(const std::string& text, const std::string& title)
 {
-    const QMessageBox::StandardButton pressed = QMessageBox::question(
-        QApplication::activeWindow(), Cp1252::toUnicode(title), Cp1252::toShownText(text),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const QMessageBox::StandardButton pressed =
+        ask(QMessageBox::Question, text, title,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (pressed == QMessageBox::Yes)
         return Answer::Yes;
     if (pressed == QMessageBox::No)

@@ -1,9 +1,19 @@
-// Whole-file reading and atomic saving. Bytes pass through untouched: the files are
+// Whole-file reading and atomic saving (write, flush, sync, then rename; Qt 6.4's QSaveFile
+// does not report a failed flush, so it is not used). Bytes pass through untouched: the files are
 // Windows-1252 and the core keeps that encoding.
 #include "platform/TextFile.h"
 
+#include "platform/SaveSteps.h"
+#include "platform/SaveTemporary.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
@@ -25,6 +35,28 @@ std::vector<std::string> splitLines(std::string_view text)
     if (lineStart < text.size())
         lines.emplace_back(text.substr(lineStart));
     return lines;
+}
+
+// A new file of our temporary pattern in folder, open for writing; -1 when none can be made.
+int createTemporary(const QString& folder, const QString& fileName, std::string& temporaryName)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryName = QFile::encodeName(folder + '/' + SaveTemporary::nameFor(fileName)).toStdString();
+        const int descriptor = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// The rename itself is on the disk only once the folder is; a failure here loses nothing.
+void syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 }  // namespace
@@ -52,13 +84,32 @@ bool readLines(const QString& path, std::vector<std::string>& lines)
 
 bool writeAtomic(const QString& path, std::string_view bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    SaveTemporary::removeStale(folder);
+    const std::string targetName = QFile::encodeName(target.absoluteFilePath()).toStdString();
+    std::string temporaryName;
+    const int descriptor = createTemporary(folder, target.fileName(), temporaryName);
+    if (descriptor < 0)
         return false;
-    const auto size = qint64(bytes.size());
-    if (file.write(bytes.data(), size) != size)
-        return false;  // the save file is discarded, the old file stays
-    return file.commit();
+    struct stat old {};
+    if (::stat(targetName.c_str(), &old) == 0)
+        ::fchmod(descriptor, old.st_mode & 07777);  // the saved file keeps its permissions
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        ::unlink(temporaryName.c_str());
+        return false;
+    }
+    SaveSteps& steps = saveSteps();
+    const bool written = steps.write(file, bytes) == bytes.size() && steps.flush(file) && steps.sync(file);
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || !steps.rename(temporaryName, targetName)) {
+        ::unlink(temporaryName.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
 }
 
 std::string joinLines(const std::vector<std::string>& lines)

@@ -14,7 +14,9 @@ bool readLines(const QString& path, std::vector<std::string>& lines);
 
 bool readAll(const QString& path, std::string& bytes);
 
-// Replaces the file only when every byte was written (QSaveFile); the old file stays otherwise.
+// Writes a temporary file of our pattern beside path, checks every byte, the flush and the
+// sync, then renames it over path; any failure removes it and keeps the old file byte for
+// byte. Stale temporaries of earlier, killed saves in that folder are removed first.
 bool writeAtomic(const QString& path, std::string_view bytes);
 
 // Every line followed by CR LF.

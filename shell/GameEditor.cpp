@@ -3,6 +3,7 @@
 #include "editor/CodeEditor.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "runtime/QZ.h"
 #include "runtime/QZContext.h"
@@ -104,9 +105,7 @@ void GameEditor::buildControls()
     SpyWindowButton->setObjectName("SpyWindowButton");
     SpyWindowButton->setGeometry(200, 0, buttonSize, buttonSize);
     SpyWindowButton->setToolTip("Show the Spy Window");
-    QFont narrow = SpyWindowButton->font();
-    narrow.setFamily("Arial Narrow");
-    SpyWindowButton->setFont(narrow);
+    SpyWindowButton->setFont(Faces::arialNarrow());
     connect(SpyWindowButton, &QPushButton::clicked, this, &GameEditor::SpyWindowButton_Click);
 
     Label1 = new QLabel("Speed", this);

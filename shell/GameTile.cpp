@@ -1,6 +1,7 @@
 #include "shell/GameTile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Faces.h"
 #include "platform/Picture.h"
 #include "shell/GameLibrary.h"
 #include "shell/LauncherLayout.h"
@@ -33,8 +34,7 @@ void printWithShadow(QPainter& painter, int x, int y, const std::string& text)
 void drawGameTile(QImage& surface, const GameInfo& game, int x, int y)
 {
     QPainter painter(&surface);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
+    QFont font = Faces::sansSerif();
     painter.setFont(font);
     printWithShadow(painter, x, y, game.gameTitle);
     QImage icon;

@@ -1,5 +1,7 @@
 #include "shell/LauncherPictures.h"
 
+#include "platform/Faces.h"
+
 #include <QPainter>
 
 namespace LauncherPictures {
@@ -32,7 +34,7 @@ QImage wordButton(const QString& word)
     picture.fill(orange);
     QPainter painter(&picture);
     drawEdges(painter);
-    QFont font(QStringLiteral("Arial"));
+    QFont font = Faces::arial();
     font.setBold(true);
     font.setPixelSize(20);
     painter.setFont(font);

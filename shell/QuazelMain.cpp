@@ -2,6 +2,7 @@
 
 #include "mapeditor/MapEditor.h"
 #include "platform/Dialogs.h"
+#include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
@@ -109,8 +110,7 @@ void QuazelMain::makeControls()
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 168, 177, 17);
     Label1->setStyleSheet("color: yellow; background: transparent;");
-    QFont labelFont("Arial");
-    labelFont.setPointSizeF(9.75);
+    QFont labelFont = Faces::arial(9.75);
     labelFont.setBold(true);
     labelFont.setItalic(true);
     Label1->setFont(labelFont);
@@ -149,8 +149,7 @@ void QuazelMain::makeActionWindow()
     GamePicture->setMouseTracking(true);
     GamePicture->installEventFilter(this);
     PlayGame = button(ActionWindow, "PlayGame", "&Play this Game", QRect(152, 8, 225, 41));
-    QFont playFont("MS Sans Serif");
-    playFont.setPointSize(12);
+    QFont playFont = Faces::sansSerif(12);
     playFont.setBold(true);
     PlayGame->setFont(playFont);
     Work = button(ActionWindow, "Work", "&Work on this Game", QRect(152, 56, 105, 25));
@@ -171,6 +170,7 @@ void QuazelMain::makeActionWindow()
     Help = new QLabel(ActionWindow);
     Help->setObjectName("Help");
     Help->setGeometry(152, 120, 225, 25);
+    Help->setWordWrap(true);  // the longer hints take two lines
     Help->setForegroundRole(QPalette::Text);
 }
 

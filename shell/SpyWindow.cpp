@@ -1,11 +1,10 @@
 #include "shell/SpyWindow.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
-
-#include <QFontDatabase>
 
 #include <charconv>
 #include <initializer_list>
@@ -35,12 +34,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, int 
     QCheckBox* made = place<QCheckBox>(parent, name, 3600, top, 3945, 240);
     made->setText(caption);
     return made;
-}
-
-// The desktop's fixed-pitch face stands in for Courier New.
-void setFixedPitch(QWidget* control)
-{
-    control->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 // The number column of a trace line: the text up to its first blank, 0 unless it begins
@@ -77,7 +70,7 @@ SpyWindow::SpyWindow()
     Label4 = label(Frame, "Label4", "Line            Code", 30, 2160, 7425);
     History = place<QListWidget>(Frame, "History", 0, 2400, 7455, 2760);
     for (QWidget* control : std::initializer_list<QWidget*>{Variables, Label4, History})
-        setFixedPitch(control);
+        control->setFont(Faces::courierNew());
     History->setUniformItemSizes(true);
     connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
 }

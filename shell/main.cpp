@@ -1,6 +1,7 @@
 // The quazel executable: the windows behind the run's seams, then start-up; the program
 // ends when its last window closes.
 #include "platform/QtDialogs.h"
+#include "platform/WindowStyle.h"
 #include "shell/QZMain.h"
 #include "shell/WindowSeams.h"
 #include "shell/WorkbenchSeam.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    WindowStyle::applyToApplication();
     QtDialogs dialogs;
     setDialogs(&dialogs);
     WindowSeams windows;

@@ -1,5 +1,8 @@
 // The tests' entry: an application object first, since run control waits in a nested
-// event loop and the windows need one; offscreen when nothing else was asked for.
+// event loop and the windows need one; offscreen when nothing else was asked for; the
+// program's own faces and style.
+#include "platform/WindowStyle.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    WindowStyle::applyToApplication();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

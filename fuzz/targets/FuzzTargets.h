@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fuzz/targets/MapFileTarget.h"
+#include "fuzz/targets/ScriptLoadTarget.h"
 #include "fuzz/targets/ScriptTarget.h"
 #include "fuzz/targets/SpriteFileTarget.h"
 #include "fuzz/targets/TextFileTargets.h"
@@ -21,8 +22,9 @@ struct FuzzTarget {
 };
 
 // A script may keep 100,000 events going in each of its 200 steps, every line traced: TIMEOUT.
-inline constexpr std::array<FuzzTarget, 6> fuzzTargets{{
+inline constexpr std::array<FuzzTarget, 7> fuzzTargets{{
     {"script", "*/code.txt */*/code.txt", "script.dict", 600, ScriptTarget::run},
+    {"load", "*/code.txt */*/code.txt", "script.dict", 60, ScriptLoadTarget::run},
     {"map", "*/*.map", "", 60, MapFileTarget::run},
     {"spr", "*/*.spr", "spr.dict", 60, SpriteFileTarget::runSpr},
     {"spb", "*/*.spb */*.bmp", "", 60, SpriteFileTarget::runSpb},

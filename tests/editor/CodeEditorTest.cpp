@@ -3,6 +3,7 @@
 // the caption's "*"; closing hides.
 #include "editor/CodeEditor.h"
 #include "editor/CodeView.h"
+#include "editor/HelpLineCases.h"
 #include "editor/ViewText.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -130,6 +132,23 @@ TEST_F(CodeEditorTest, CaptionGainsAStarOnAnEditAndLosesItOnSave)
     EXPECT_EQ(saved, "xabc\r\n");
 }
 
+// The text box's plain text turns U+00A0 into a blank; the script keeps its byte 0xA0.
+TEST_F(CodeEditorTest, ANonBreakingSpaceSurvivesAnEditAndASave)
+{
+    const std::string line = "set text$a \"x\xA0y\" ;\xA0note";
+    open(line + "\r\n\xA0\r\n");
+    QTest::keyClick(view, Qt::Key_X);
+    trigger("SaveMnu");
+    std::string saved;
+    ASSERT_TRUE(TextFile::readAll(game.gameFile("code.txt"), saved));
+    EXPECT_EQ(saved, "x" + line + "\r\n\xA0\r\n");
+    EXPECT_EQ(editor->runText(), saved);
+
+    view->selectAll();
+    trigger("CopyMnu");
+    EXPECT_EQ(QApplication::clipboard()->text(), ViewText::fromModel(saved));
+}
+
 TEST_F(CodeEditorTest, WhatWindows1252CannotHoldBecomesAQuestionMark)
 {
     open("");
@@ -150,6 +169,27 @@ TEST_F(CodeEditorTest, PositionAndHelpFollowTheCaretOnKeyRelease)
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("ShowCursorPos"))->text(), "L:2, C:6");
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("ShowHelp"))->text(), "MOVELEFT <object> <amount>");
+}
+
+// "<A> <op> <B>" is no markup: the bar shows every form whole, in one line of its width.
+TEST_F(CodeEditorTest, TheHelpBarShowsEveryFormAsPlainText)
+{
+    std::string text = "x";
+    for (const HelpLineCase& c : helpLineCases)
+        text += std::string("\r\n  ") + c.line;
+    open(text);
+    const auto* bar = editor->findChild<QLabel*>(QStringLiteral("ShowHelp"));
+    int line = 2;
+    for (const HelpLineCase& c : helpLineCases) {
+        SCOPED_TRACE(c.line);
+        editor->SetCursorPos(line++, 4, false);
+        QTest::keyClick(view, Qt::Key_Right);
+        ASSERT_EQ(bar->text(), c.help);
+        EXPECT_EQ(bar->textFormat(), Qt::PlainText);
+        const int shown = QFontMetrics(bar->font()).horizontalAdvance(bar->text());
+        EXPECT_NEAR(bar->sizeHint().width(), shown + 2 * bar->margin(), 2);  // rounding only
+        EXPECT_LE(shown, bar->contentsRect().width());
+    }
 }
 
 TEST_F(CodeEditorTest, FindAndReplaceIsNotThereYet)

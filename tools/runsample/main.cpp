@@ -2,6 +2,7 @@
 // starts it, until the last window closes; the screenshot test looks at what it shows.
 #include "editor/ScriptText.h"
 #include "platform/QtDialogs.h"
+#include "platform/WindowStyle.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/WindowSeams.h"
 #include "tools/qzrun/GameRun.h"
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    WindowStyle::applyToApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: runsample GAME_FOLDER\n");
         return 2;
