@@ -7,6 +7,11 @@
 bool parseScript(std::string_view code, SourceLines& lines, QZLProgramExp& program)
 {
     lines = SourceLines::fromText(code);
+    return parseLines(lines, program);
+}
+
+bool parseLines(SourceLines& lines, QZLProgramExp& program)
+{
     QZParse::cleanLines(lines);
     if (!program.Parse(lines, 1))
         return false;

@@ -8,3 +8,6 @@ class QZLProgramExp;
 class SourceLines;
 
 bool parseScript(std::string_view code, SourceLines& lines, QZLProgramExp& program);
+
+// The same on lines already numbered: cleaned, parsed and dumped.
+bool parseLines(SourceLines& lines, QZLProgramExp& program);

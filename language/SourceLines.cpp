@@ -18,6 +18,11 @@ SourceLines SourceLines::fromText(std::string_view code)
     return SourceLines(std::move(lines));
 }
 
+void SourceLines::redim(int upperBound)
+{
+    lines_.resize(static_cast<std::size_t>(upperBound < 0 ? 0 : upperBound));
+}
+
 const std::string& SourceLines::operator()(int n) const
 {
     static const std::string none;

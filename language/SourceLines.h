@@ -17,6 +17,8 @@ public:
 
     // The last line number; 0 when there are no lines.
     int upperBound() const { return static_cast<int>(lines_.size()); }
+    // Lines 1 to upperBound, those already held kept; new ones empty.
+    void redim(int upperBound);
 
     // Line n; outside 1..upperBound an empty line, so no caller reads past the array.
     const std::string& operator()(int n) const;

@@ -1,4 +1,4 @@
-// The dialogs seam: message boxes, the Yes/No/Cancel question and the beep. The windows
+// The dialogs seam: message boxes, the Yes/No/Cancel question, the input box and the beep. The windows
 // install the real one; tests install a recording fake, so no message box ever blocks a
 // run without a person.
 #pragma once
@@ -18,6 +18,13 @@ public:
     {
         messageBox(text, title);
         return Answer::Cancel;
+    }
+    // An input box with a prompt only; Cancel gives "", as an empty answer does. Where no
+    // person can answer, the prompt is shown as a message and answered Cancel.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title = "Quazel")
+    {
+        messageBox(prompt, title);
+        return {};
     }
     virtual void beep() = 0;
 };

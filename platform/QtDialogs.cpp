@@ -3,6 +3,8 @@
 #include "platform/Cp1252.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -36,6 +38,15 @@ Dialogs::Answer QtDialogs::yesNoCancel(const std::string& text, const std::strin
     if (pressed == QMessageBox::No)
         return Answer::No;
     return Answer::Cancel;  // also the close box and Escape
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
+{
+    bool answered = false;
+    const QString answer =
+        QInputDialog::getText(QApplication::activeWindow(), Cp1252::toUnicode(title),
+                              Cp1252::toShownText(prompt), QLineEdit::Normal, QString(), &answered);
+    return answered ? Cp1252::fromUnicode(answer) : std::string();
 }
 
 void QtDialogs::beep()

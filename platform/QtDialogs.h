@@ -7,5 +7,6 @@ class QtDialogs : public Dialogs {
 public:
     void messageBox(const std::string& text, const std::string& title = "Quazel") override;
     Answer yesNoCancel(const std::string& text, const std::string& title = "Quazel") override;
+    std::string inputBox(const std::string& prompt, const std::string& title = "Quazel") override;
     void beep() override;
 };

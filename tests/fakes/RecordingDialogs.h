@@ -1,5 +1,5 @@
-// Records message boxes, questions and beeps, and answers the questions from a queue;
-// nothing waits for a person.
+// Records message boxes, questions, input boxes and beeps, and answers the questions and
+// input boxes from queues; nothing waits for a person.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -13,6 +13,8 @@ public:
     std::vector<std::string> messages;  // every box's text, questions too, in order
     std::vector<std::string> titles;
     std::deque<Answer> answers;  // taken one per question; Cancel once it is empty
+    std::vector<std::string> prompts;  // every input box's prompt, in order
+    std::deque<std::string> typed;     // taken one per input box; Cancel ("") once it is empty
     int beeps = 0;
 
     // Nested recorders restore the one before them.
@@ -31,6 +33,15 @@ public:
             return Answer::Cancel;
         const Answer answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    std::string inputBox(const std::string& prompt, const std::string&) override
+    {
+        prompts.push_back(prompt);
+        if (typed.empty())
+            return {};
+        std::string answer = typed.front();
+        typed.pop_front();
         return answer;
     }
     void beep() override { ++beeps; }

@@ -3,6 +3,11 @@
 #include "platform/Dialogs.h"
 
 #include "fakes/RecordingDialogs.h"
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,45 @@ TEST(DialogsTest, WithoutInstalledDialogsMessagesGoToStandardError)
     dialogs().messageBox("Line one\r\nline two: caf\xE9");
     dialogs().beep();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: Line one\nline two: caf\xC3\xA9\n");
+}
+
+TEST(DialogsTest, WithoutInstalledDialogsAnInputBoxIsAnsweredCancel)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dialogs().inputBox("line number"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: line number\n");
+}
+
+// The real input box: what is typed comes back in Windows-1252, Cancel gives "".
+TEST(DialogsTest, QtInputBoxGivesTheAnswerOrEmptyForCancel)
+{
+    struct Case {
+        const char* name;
+        QString typed;
+        bool accept;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"typed and OK", QStringLiteral("caf\u00e9 12"), true, "caf\xE9 12"},
+        {"typed and Cancel", QStringLiteral("12"), false, ""},
+        {"nothing typed and OK", QString(), true, ""},
+    };
+    QtDialogs real;
+    for (const Case& c : cases) {
+        QString prompt;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QInputDialog*>(window);
+                if (!box || !box->isVisible())
+                    continue;
+                prompt = box->labelText();
+                box->setTextValue(c.typed);
+                c.accept ? box->accept() : box->reject();
+            }
+        });
+        EXPECT_EQ(real.inputBox("line number"), c.expected) << c.name;
+        EXPECT_EQ(prompt, QStringLiteral("line number")) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A run that ends in an error, in the real windows: the parse-error window with its
 // double-click, the run-time error's message box, and the error stop at the line.
 #include "editor/ScriptText.h"
+#include "fakes/ParseErrorGames.h"
 #include "fakes/WindowRun.h"
 
 #include <QFile>
@@ -9,22 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString gameFile(const char* game, const char* file)
-{
-    return QStringLiteral(QUAZEL_TEST_GAMES "/parse-errors/%1/%2").arg(game, file);
-}
-
-// expected.txt is the qzrun output: "parse error", then the text (UTF-8, LF breaks).
-QString expectedParseErrorText(const char* game)
-{
-    QFile file(gameFile(game, "expected.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(0, text.indexOf('\n') + 1);
-    text.chop(1);
-    return text;
-}
 
 std::vector<std::string> errorStopAt(int line)
 {
@@ -50,7 +35,7 @@ TEST(ErrorStopTest, AParseErrorOpensParseErrorWithItsTextAndStopsAtItsLine)
     for (const Case& c : cases) {
         WindowRun run;
         std::string code;
-        ASSERT_TRUE(loadScriptText(gameFile(c.game, "code.txt"), code));
+        ASSERT_TRUE(loadScriptText(parseErrorGameFile(c.game, "code.txt"), code));
         run.startCode(code);
         ASSERT_TRUE(Forms::isLoaded<ParseError>()) << c.game;
         ParseError& window = Forms::get<ParseError>();
