@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "runtime/QZ.h"
 
 #include <QApplication>
@@ -13,9 +14,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -48,8 +47,7 @@ CodeEditor::CodeEditor()
     toolbar1->resize(toolbar1->width(), helpBar->height() + toolbar2->height() + 2);
     codeView->move(0, toolbar1->height());
     resize(527, 275 + menuBar()->sizeHint().height());
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     showState();
     QZ::SetLastGood("CodeEditor.Form_Load: Done");
 }
@@ -62,6 +60,8 @@ void CodeEditor::buildControls()
 
     // Seen only while both toolbars are hidden, so it lies beneath them.
     showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
+    showStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showStatus->setTextFormat(Qt::PlainText);  // the search prompt's blanks place its hint
     showStatus->setFont(Faces::sansSerif(9.75));
 
     // Neither this bar nor what it holds takes the mouse or the focus.
@@ -98,10 +98,12 @@ void CodeEditor::buildControls()
     codeView = new CodeView(*this, inner);
     codeView->setObjectName(QStringLiteral("CodeView"));
 
-    auto* minibuffer = new QLineEdit(inner);
+    minibuffer = new MinibufferBox(*this, inner);
     minibuffer->setObjectName(QStringLiteral("Minibuffer"));
     minibuffer->setGeometry(88, 2, 257, 21);
     minibuffer->hide();
+    connect(minibuffer, &QLineEdit::textEdited, this,
+            [this](const QString& typed) { model.setMinibufferText(Cp1252::fromUnicode(typed)); });
 }
 
 void CodeEditor::buildToolButtons()
@@ -114,10 +116,11 @@ void CodeEditor::buildToolButtons()
         Handler click;  // nullptr: the click does nothing yet
     };
     const std::array<ToolButton, 6> buttons{{
-        {"Gotolinebutton", "Goto Line (Ctrl-1)", 0, EditorPictures::Button::GotoLine, nullptr},
+        {"Gotolinebutton", "Goto Line (Ctrl-1)", 0, EditorPictures::Button::GotoLine,
+         &CodeEditor::GotoLinePrompt},
         {"AutoIndentButton", "Auto-indent", 28, EditorPictures::Button::AutoIndent,
          &CodeEditor::AutoIndentButton_Click},
-        {"SearchButton", "Search (Ctrl-S)", 56, EditorPictures::Button::Search, nullptr},
+        {"SearchButton", "Search (Ctrl-S)", 56, EditorPictures::Button::Search, &CodeEditor::SearchMnu_Click},
         {"UndoButton", "Undo (Ctrl-Z)", 84, EditorPictures::Button::Undo, &CodeEditor::UndoEdit},
         {"FontButton", "Change Font", 120, EditorPictures::Button::Font, nullptr},
         {"PrintButton", "Print", 148, EditorPictures::Button::Print, nullptr},
@@ -176,9 +179,9 @@ void CodeEditor::buildMenus()
     addItem(edit, "CutLineMnu", "&Cut Line", ctrl(Qt::Key_K), nullptr);
 
     QMenu* search = addMenu("FindMnu", "&Search");
-    addItem(search, "SearchMnu", "&Search.../Find Next", ctrl(Qt::Key_S), nullptr);
+    addItem(search, "SearchMnu", "&Search.../Find Next", ctrl(Qt::Key_S), &CodeEditor::SearchMnu_Click);
     addItem(search, "FindAndReplace", "&Find and Replace...", ctrl(Qt::Key_R), &CodeEditor::FindAndReplace_Click);
-    addItem(search, "GotoLineMnu", "&Goto Line...", none, nullptr);
+    addItem(search, "GotoLineMnu", "&Goto Line...", none, &CodeEditor::GotoLinePrompt);
 
     QMenu* emacs = addMenu("EmacsMnu", "E&macs");
     addItem(emacs, "UpMnu", "&Up", ctrl(Qt::Key_P), &CodeEditor::UpMnu_Click);
@@ -266,6 +269,12 @@ bool CodeEditor::CodeView_KeyDown(const QKeyEvent& key)
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     if (!(key.key() == Qt::Key_Z && ctrl))
         model.SaveUndoState();
+    if (key.key() == Qt::Key_Escape && model.minibufferMode() != 0)
+        CloseMinibuffer();  // and the key goes on to the box
+    if (key.key() == Qt::Key_1 && ctrl && !(key.modifiers() & Qt::KeypadModifier)) {
+        GotoLinePrompt();
+        return true;
+    }
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (tab && !ctrl) {
         model.indentCaretLine();
@@ -277,6 +286,8 @@ bool CodeEditor::CodeView_KeyDown(const QKeyEvent& key)
 
 bool CodeEditor::CodeView_KeyPress(QChar typed)
 {
+    if (model.minibufferMode() != 0)
+        CloseMinibuffer();  // before the character goes in
     model.SaveUndoState();
     showState();
     if (typed == QLatin1Char('\t'))
@@ -370,6 +381,38 @@ void CodeEditor::AutoIndentButton_Click()
     showModelText();
 }
 
+void CodeEditor::GotoLinePrompt()
+{
+    model.GotoLinePrompt();
+    showMinibuffer();
+}
+
+void CodeEditor::SearchMnu_Click()
+{
+    pullCaret();
+    model.SearchMnu_Click();
+    showModelText();
+    showMinibuffer();
+}
+
+void CodeEditor::CloseMinibuffer()
+{
+    model.CloseMinibuffer();
+    showMinibuffer();
+}
+
+void CodeEditor::Minibuffer_KeyDown(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Escape) {
+        CloseMinibuffer();
+        return;
+    }
+    pullCaret();
+    model.Minibuffer_Enter();
+    showModelText();
+    showMinibuffer();
+}
+
 void CodeEditor::pullCaret()
 {
     model.setCaret(ViewText::modelPosition(codeView->shownText(), codeView->textCursor().selectionStart()));
@@ -394,4 +437,20 @@ void CodeEditor::showState()
     showCursorPos->setText(Cp1252::toUnicode(model.cursorPosText()));
     showHelp->setText(Cp1252::toUnicode(model.helpText()));
     undoButton->setEnabled(model.undoButtonEnabled());
+}
+
+void CodeEditor::showMinibuffer()
+{
+    showStatus->setText(Cp1252::toUnicode(model.statusText()));
+    const QString typed = Cp1252::toUnicode(model.minibufferText());
+    if (minibuffer->text() != typed)
+        minibuffer->setText(typed);
+    const bool open = model.minibufferMode() != 0;
+    minibuffer->setVisible(open);
+    toolbar2->setVisible(model.toolbarsShown());
+    toolbar1->setVisible(model.toolbarsShown());
+    if (model.focus() == CodeEditorModel::Focus::Minibuffer && open)
+        minibuffer->setFocus();
+    else
+        codeView->setFocus();
 }

@@ -6,17 +6,17 @@
 
 #include "editor/CodeEditorModel.h"
 #include "editor/CodeView.h"
+#include "editor/MinibufferBox.h"
 
 #include <QMainWindow>
 
 #include <string>
 
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QToolButton;
 
-class CodeEditor : public QMainWindow, private CodeViewEvents {
+class CodeEditor : public QMainWindow, private CodeViewEvents, private MinibufferEvents {
     Q_OBJECT
 public:
     CodeEditor();
@@ -55,6 +55,7 @@ private:
     void CodeView_GotFocus() override;
     void CodeView_Change() override;
     void Form_Resize();
+    void Minibuffer_KeyDown(const QKeyEvent& key) override;
 
     void caretCommand(CaretCommand command);
     void UpMnu_Click() { caretCommand(CaretCommand::Up); }
@@ -70,10 +71,14 @@ private:
     void SaveMnu_Click() { saveFile(); }
     void UndoEdit();
     void AutoIndentButton_Click();
+    void GotoLinePrompt();
+    void SearchMnu_Click();
+    void CloseMinibuffer();
 
     void pullCaret();        // the box's caret into the model
     void showModelText();    // the model's text and caret into the box
     void showState();        // caption, position display, help bar, undo button
+    void showMinibuffer();   // the prompt, the box and the toolbars; the focus where the model says
     void queueTab();
 
     CodeEditorModel model;
@@ -87,4 +92,5 @@ private:
     QLabel* showCursorPos = nullptr;
     QLabel* showStatus = nullptr;
     QToolButton* undoButton = nullptr;
+    MinibufferBox* minibuffer = nullptr;
 };

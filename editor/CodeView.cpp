@@ -1,17 +1,15 @@
 #include "editor/CodeView.h"
 
+#include "editor/MenuShortcuts.h"
 #include "editor/ViewText.h"
 #include "platform/Faces.h"
 
-#include <QAction>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-
-#include <algorithm>
 
 CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(parent), events_(events)
 {
@@ -26,8 +24,6 @@ CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(par
     connect(this, &QPlainTextEdit::textChanged, this, [this] { events_.CodeView_Change(); });
 }
 
-// The box claims the keys of its own bindings (Ctrl+A selects all, Ctrl+K cuts to the line's
-// end, Ctrl+Z undoes) before shortcuts see them; the window's menu shortcuts must win.
 QString CodeView::shownText() const
 {
     return ViewText::fromRawText(document()->toRawText());
@@ -40,19 +36,7 @@ QString CodeView::selectedText() const
 
 bool CodeView::event(QEvent* e)
 {
-    if (e->type() == QEvent::ShortcutOverride && isWindowShortcut(*static_cast<QKeyEvent*>(e))) {
-        e->ignore();
-        return true;
-    }
-    return QPlainTextEdit::event(e);
-}
-
-bool CodeView::isWindowShortcut(const QKeyEvent& key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction*> actions = window()->findChildren<QAction*>();
-    return std::any_of(actions.begin(), actions.end(),
-                       [&pressed](const QAction* action) { return action->shortcut() == pressed; });
+    return yieldsToMenuShortcut(*this, e) || QPlainTextEdit::event(e);
 }
 
 void CodeView::keyPressEvent(QKeyEvent* e)

@@ -38,7 +38,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
-    bool isWindowShortcut(const QKeyEvent& key) const;
     void insertAccepted(const QString& text);  // as Windows-1252 can hold it
 
     CodeViewEvents& events_;

@@ -2,6 +2,8 @@
 // format is forced from the first bytes and the decoder is never asked to guess.
 #include "platform/Picture.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -23,15 +25,21 @@ QByteArray sniffFormat(const QByteArray& head)
     return {};
 }
 
-// A 16384 x 16384 picture in 32 bits, the most a game picture may need.
-constexpr int AllocationLimitMegabytes = 1024;
+constexpr int AllocationLimitMegabytes = int(MaxBytes / (1024 * 1024));
+
+// Every picture is kept in 32 bits a pixel.
+bool acceptableSize(const QSize& size)
+{
+    return size.isValid() && size.width() <= MaxSide && size.height() <= MaxSide
+           && qint64(size.width()) * size.height() * 4 <= MaxBytes;
+}
 
 }  // namespace
 
 bool load(const QString& realPath, QImage& out)
 {
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(realPath, file))
         return false;
     const QByteArray format = sniffFormat(file.peek(6));
     if (format.isEmpty())
@@ -39,12 +47,10 @@ bool load(const QString& realPath, QImage& out)
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(AllocationLimitMegabytes);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
+    if (!acceptableSize(reader.size()))  // the header's claim, before decoding
         return false;
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull() || picture.width() > MaxSide
-        || picture.height() > MaxSide)
+    if (!reader.read(&picture) || picture.isNull() || !acceptableSize(picture.size()))
         return false;
     QImage converted = picture.convertToFormat(QImage::Format_RGB32);
     if (converted.isNull())

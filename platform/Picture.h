@@ -7,11 +7,15 @@
 
 namespace Picture {
 
-// The largest width and height accepted; larger pictures are refused before decoding.
-inline constexpr int MaxSide = 16384;
+// The largest width and height accepted, and the most a decoded picture may take; the
+// header's size is checked before anything is decoded, so a few bytes claiming a huge
+// picture cost nothing.
+inline constexpr int MaxSide = 4096;
+inline constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 
-// False for any other format, an unreadable or damaged file, or a picture too large;
-// out is then untouched. The picture comes as Format_RGB32.
+// Only a regular file (openRegularFile). False for any other format, an unreadable or
+// damaged file, or a picture too large; out is then untouched. The picture comes as
+// Format_RGB32.
 bool load(const QString& realPath, QImage& out);
 
 }  // namespace Picture

@@ -3,6 +3,7 @@
 // Windows-1252 and the core keeps that encoding.
 #include "platform/TextFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SaveSteps.h"
 #include "platform/SaveTemporary.h"
 
@@ -63,8 +64,8 @@ void syncFolder(const QString& folder)
 
 bool readAll(const QString& path, std::string& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(path, file))
         return false;
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -9,9 +9,10 @@
 namespace TextFile {
 
 // The file's lines without their breaks: CR LF, a lone CR and a lone LF each end a line;
-// a break at the very end adds no empty line. False when the file cannot be read.
+// a break at the very end adds no empty line. False when the file cannot be read (readAll).
 bool readLines(const QString& path, std::vector<std::string>& lines);
 
+// The whole file; false when it cannot be read or is no regular file (openRegularFile).
 bool readAll(const QString& path, std::string& bytes);
 
 // Writes a temporary file of our pattern beside path, checks every byte, the flush and the

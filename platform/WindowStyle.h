@@ -1,5 +1,6 @@
 // The look every window shares, set once at start-up: the program's faces and the
-// platform style, with the design's and the user's texts always shown as plain text.
+// platform style, with the design's and the user's texts always shown as plain text, and
+// scroll bar thumbs raised like buttons, as they are on the desktop the design was made on.
 #pragma once
 
 #include <QProxyStyle>
@@ -13,4 +14,6 @@ public:
 
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 };

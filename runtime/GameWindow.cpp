@@ -1,6 +1,7 @@
 #include "runtime/GameWindow.h"
 
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "platform/VirtualKeys.h"
 #include "runtime/GameScreen.h"
 #include "runtime/QZContext.h"
@@ -59,6 +60,7 @@ GameWindow::GameWindow() : Display(new GameDisplay(this))
     setObjectName("GameWindow");
     setWindowTitle("Game!");
     setFixedSize(GameScreen::DisplaySize, GameScreen::DisplaySize);
+    Placement::place(*this);
     GameTimer.setObjectName("GameTimer");
     connect(&GameTimer, &QTimer::timeout, this, &GameWindow::GameTimer_Timer);
     timerChanged();

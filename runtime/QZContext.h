@@ -26,6 +26,8 @@ public:
     static constexpr int EventCapacity = 1001;
     // One step's event pass fires at most this many events before it is stopped.
     static constexpr int MaxEventsPerPass = 100000;
+    // The most the pictures of a run's graphics cache may take together.
+    static constexpr qint64 GraphicsCacheBytes = qint64(512) * 1024 * 1024;
 
     // The four public fields.
     std::int32_t FrameNumber = 0;

@@ -2,6 +2,16 @@
 // game window's surface with the entry's own index.
 #include "runtime/QZContext.h"
 
+#include <numeric>
+
+namespace {
+qint64 picturesBytes(const std::array<QImage, GameScreen::GraphicCount>& pictures)
+{
+    return std::accumulate(pictures.begin(), pictures.end(), qint64(0),
+                           [](qint64 sum, const QImage& picture) { return sum + picture.sizeInBytes(); });
+}
+}  // namespace
+
 bool QZContext::getGraphic(const std::string& filename, std::shared_ptr<QZGraphic>& gr)
 {
     for (int i = 0; i <= lastGraphic; ++i) {
@@ -19,6 +29,11 @@ bool QZContext::getGraphic(const std::string& filename, std::shared_ptr<QZGraphi
     if (entry >= gameScreen.Graphic.size()
         || !graphics[entry]->load(path(), filename, gameScreen.Graphic[entry]))
         return false;
+    if (picturesBytes(gameScreen.Graphic) > GraphicsCacheBytes) {
+        gameScreen.Graphic[entry] = QImage();  // as if it could not be loaded
+        graphics[entry] = std::make_shared<QZGraphic>();
+        return false;
+    }
     gr = graphics[entry];
     return true;
 }

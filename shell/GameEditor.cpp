@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
@@ -74,6 +75,7 @@ GameEditor::GameEditor() : QWidget(nullptr, Qt::Tool), HaltMeAgain(QZInterpreter
     // A tool window would not keep the program alive; the workbench does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(225, 68);
+    Placement::place(*this);
     buildControls();
     connect(&HaltMeAgain, &QTimer::timeout, this, &GameEditor::closeOnceStopped,
             Qt::QueuedConnection);

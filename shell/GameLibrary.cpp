@@ -10,7 +10,6 @@
 #include "runtime/QZ.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -62,13 +61,15 @@ bool copyTemplateFile(const std::string& fileName, const QString& folder, const 
 {
     const std::string sourceText = "qzd\\" + fileName;
     QString source;
+    std::string bytes;
+    // Read as every game file is read: a FIFO in the template must not hang the new game.
     if (!GamePath::resolve(GamePath::programDirectory(), sourceText, "qzd", source)
-        || !QFileInfo(source).isFile()) {
+        || !TextFile::readAll(source, bytes)) {
         dialogs().messageBox("I can't find " + sourceText + " of the new-game template, so I can't "
                              "make your new game.  Quazel may need to be installed again.");
         return false;
     }
-    if (QFile::copy(source, folder + '/' + Cp1252::toUnicode(fileName)))
+    if (TextFile::writeAtomic(folder + '/' + Cp1252::toUnicode(fileName), bytes))
         return true;
     dialogs().messageBox("I can't copy " + sourceText + " into " + folderText
                          + ", so I didn't make your new game.");
@@ -162,10 +163,13 @@ QString gameIcon(const GameInfo& game, QImage& picture)
     if (!GamePath::resolveGameFile("games\\" + game.folderName, folder))
         return {};
     for (const QString& name : sortedEntries(folder, QDir::Files)) {
-        // "icon.spr" is a sprite file, not the game's picture.
+        // "icon.spr" is a sprite file, not the game's picture. A link leading out of the
+        // games folder is not read, as at run time.
+        QString path;
         if (name.startsWith(QLatin1String("icon."), Qt::CaseInsensitive)
-            && Picture::load(folder + '/' + name, picture))
-            return folder + '/' + name;
+            && GamePath::resolveGameFile("games\\" + game.folderName + Cp1252::fromUnicode(name), path)
+            && Picture::load(path, picture))
+            return path;
     }
     return {};
 }

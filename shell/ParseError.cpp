@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
@@ -14,6 +15,7 @@ ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
     // A text box's double-clicks reach its viewport.
     ErrorText->viewport()->installEventFilter(this);
     resize(twips(5205), twips(1950));
+    Placement::place(*this);
 }
 
 void ParseError::showMessage(const std::string& text)

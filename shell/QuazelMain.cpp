@@ -5,6 +5,7 @@
 #include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
+#include "platform/Placement.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "runtime/QZ.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <random>
 
@@ -97,7 +97,7 @@ QuazelMain::QuazelMain()
     listGames();
     ActionWindow->move((width() - ActionWindowSize.width()) / 2,
                        (height() - ActionWindowSize.height()) / 2);
-    move(screen()->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     QCoreApplication::processEvents();
     scrollbar->setEnabled(true);
     scrollbar_Change();
@@ -185,9 +185,7 @@ void QuazelMain::scrollbar_Change()
 {
     if (!scrollbar->isEnabled())
         return;
-    const QRect under = GameTray->geometry();
-    GameTray->image.fill(palette().color(QPalette::Window));
-    QPainter(&GameTray->image).drawImage(QPoint(0, 0), background_, under);
+    drawTrayGround(*GameTray);
     const int first = LauncherLayout::pagePosition(scrollbar->value(), GameCount);
     const std::vector<int> lefts = LauncherLayout::tileLefts(GameTray->width(), first, GameCount);
     for (std::size_t k = 0; k < lefts.size(); ++k)
@@ -202,6 +200,7 @@ void QuazelMain::GameTray_MouseDown(double x)
         return;
     DisableTray();
     QZ::CurrentGame = GameList(chosen);
+    drawTrayGround(*GamePicture);
     drawGameTile(GamePicture->image, QZ::CurrentGame, 20, 10);
     GamePicture->update();
     ActionWindow->show();
@@ -271,6 +270,14 @@ void QuazelMain::setTrayEnabled(bool enabled)
     GameTray->setEnabled(enabled);
     scrollbar->setEnabled(enabled);
     CreateButton->setEnabled(enabled);
+}
+
+// The background under the tray, from its left end: wipes the tiles, and gives the panel's
+// tile the ground its white title and author are read on in the tray.
+void QuazelMain::drawTrayGround(PictureSurface& surface) const
+{
+    surface.image.fill(palette().color(QPalette::Window));
+    QPainter(&surface.image).drawImage(QPoint(0, 0), background_, QRect(GameTray->pos(), surface.size()));
 }
 
 void QuazelMain::showHint(QObject* control)

@@ -70,5 +70,6 @@ private:
     void DisableTray();
     void EnableTray();
     void setTrayEnabled(bool enabled);
+    void drawTrayGround(PictureSurface& surface) const;
     void showHint(QObject* control);
 };

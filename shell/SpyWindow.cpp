@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Faces.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 
@@ -55,6 +56,7 @@ SpyWindow::SpyWindow()
     setObjectName("SpyWindow");
     setWindowTitle("Spy");
     resize(twips(7545), twips(6495));
+    Placement::place(*this);
     Label2 = label(this, "Label2", "State", 0, 240, 720);
     ShowState = label(this, "ShowState", "", 720, 240, 2880);
     Label3[0] = label(this, "Label3(0)", "Substate", 0, 720, 720);

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 
 Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", this))
@@ -11,7 +12,7 @@ Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", t
     // A tool window would not keep the program alive; this one does while it is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(twips(5130), twips(300));
-    move(0, 0);
+    Placement::place(*this);
     lastgood->setObjectName("lastgood");
     lastgood->setGeometry(rect());
 }

@@ -1,13 +1,9 @@
 // The editor window, offscreen, driven by key events: the menu shortcuts act on the text as
 // the model does and the text box's own bindings for the same keys do not; Enter indents;
 // the caption's "*"; closing hides.
-#include "editor/CodeEditor.h"
-#include "editor/CodeView.h"
+#include "editor/EditorWindow.h"
 #include "editor/HelpLineCases.h"
-#include "editor/ViewText.h"
-#include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
-#include "runtime/TempGame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,30 +20,7 @@
 
 namespace {
 
-const char* const script = "games\\test\\code.txt";
-
-class CodeEditorTest : public testing::Test {
-protected:
-    // Loads the script file bytes into a fresh editor, shown, active, the focus in its text.
-    void open(const std::string& file)
-    {
-        game.writeFile(game.gameFile("code.txt"), file);
-        editor = std::make_unique<CodeEditor>();
-        ASSERT_TRUE(editor->LoadFile(script));
-        editor->activateText();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
-        view = editor->findChild<CodeView*>(QStringLiteral("CodeView"));
-        ASSERT_NE(view, nullptr);
-    }
-
-    int caret() const { return ViewText::modelPosition(view->toPlainText(), view->textCursor().position()); }
-    void trigger(const char* item) { editor->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
-
-    TempGame game;
-    RecordingDialogs dialogs;
-    std::unique_ptr<CodeEditor> editor;
-    CodeView* view = nullptr;
-};
+using CodeEditorTest = EditorWindowTest;
 
 TEST_F(CodeEditorTest, CtrlKeysActOnTheTextAsTheModelDoes)
 {

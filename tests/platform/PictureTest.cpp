@@ -104,6 +104,24 @@ TEST_F(PictureTest, LoadsBmpGifAndJpegByContentAsRgb32)
     }
 }
 
+// A picture's bytes with the size its header claims replaced: the JPEG's frame header, the
+// GIF's screen and image.
+QByteArray jpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray jpeg = encoded(QImage(16, 16, QImage::Format_RGB32), "JPEG");
+    const qsizetype frame = jpeg.indexOf(bytes("\xFF\xC0"));
+    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
+    return jpeg.replace(frame + 5, 4, size, 4);
+}
+
+QByteArray gifClaiming(quint16 width, quint16 height)
+{
+    QByteArray gif = gifRedBlue;
+    const char size[] = {char(width & 0xFF), char(width >> 8), char(height & 0xFF), char(height >> 8)};
+    gif.replace(6, 4, size, 4);
+    return gif.replace(13 + 6 + 5, 4, size, 4);
+}
+
 TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
 {
     const QByteArray bmp = encoded(redBlue().scaled(64, 64), "BMP");
@@ -119,6 +137,12 @@ TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
         {"jpeg-cut.jpg", jpeg.left(jpeg.size() / 2)},
         {"gif-cut.gif", gifRedBlue.left(12)},
         {"bmp-too-wide.bmp", bmpHeader(Picture::MaxSide + 1, 1)},
+        {"bmp-too-high.bmp", bmpHeader(1, Picture::MaxSide + 1)},
+        {"bmp-16384.bmp", bmpHeader(16384, 16384)},
+        {"jpeg-16384.jpg", jpegClaiming(16384, 16384)},
+        {"jpeg-too-wide.jpg", jpegClaiming(Picture::MaxSide + 1, 16)},
+        {"gif-16384.gif", gifClaiming(16384, 16384)},
+        {"gif-too-high.gif", gifClaiming(2, Picture::MaxSide + 1)},
         {"bmp-huge.bmp", bmpHeader(1000000, 1000000)},
         {"gif-huge.gif", bytes("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"
                                "\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x0A\x00\x3B")},
@@ -130,6 +154,9 @@ TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
     }
     QImage out;
     EXPECT_FALSE(Picture::load(dir.filePath("missing.bmp"), out));
+    // The claims patched in are read: the same bytes with a small claim load.
+    EXPECT_TRUE(Picture::load(write("jpeg-16.jpg", jpegClaiming(16, 16)), out));
+    EXPECT_TRUE(Picture::load(write("gif-2.gif", gifClaiming(2, 1)), out));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // most 48 graphics, and every run starts with an empty cache.
 #include "TempGame.h"
 #include "fakes/ScriptRun.h"
+#include "platform/Picture.h"
 #include "runtime/QZContext.h"
 
 #include <QFile>
@@ -109,6 +110,33 @@ TEST(GraphicsCacheTest, TheFortyNinthGraphicStopsTheRunAndTheNextRunHoldsFortyEi
     run.steps(1);
     EXPECT_TRUE(run.dialogs.messages.empty());
     EXPECT_EQ(run.context().getSpriteCount(), GameScreen::GraphicCount);
+}
+
+// Pictures of at most 64 MiB each could still fill 48 surfaces with 3 GiB: the cache holds
+// 512 MiB, and a graphic past that is not found, as one that cannot be loaded.
+TEST(GraphicsCacheTest, HoldsAtMost512MiBOfPictures)
+{
+    TempGame game;
+    game.writeGraphic("ball", filled(qRgb(255, 0, 0)));
+    game.writeGraphic("rock", filled(qRgb(0, 0, 255)));
+    for (std::size_t largest : {8, 7}) {
+        SCOPED_TRACE(largest);
+        QZContext ctx;
+        ctx.Start();
+        std::shared_ptr<QZGraphic> ball;
+        ASSERT_TRUE(ctx.getGraphic("ball", ball));
+        // Surfaces of the largest pictures, never drawn into, so the test's memory stays small.
+        for (std::size_t i = 0; i < largest; ++i)
+            ctx.screen().Graphic[GameScreen::GraphicCount - 1 - i] =
+                QImage(Picture::MaxSide, Picture::MaxSide, QImage::Format_RGB32);
+        std::shared_ptr<QZGraphic> rock;
+        const bool fits = largest * Picture::MaxBytes + 2 * ball->surface()->sizeInBytes()
+                          <= QZContext::GraphicsCacheBytes;
+        EXPECT_EQ(ctx.getGraphic("rock", rock), fits);
+        EXPECT_EQ(ctx.screen().Graphic[1].isNull(), !fits);
+        EXPECT_EQ(rock != nullptr, fits);
+        EXPECT_EQ(ctx.getGraphic("rock", rock), fits) << "the same later in the run";
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -341,6 +342,52 @@ TEST_F(GameLibraryTest, TheIconIsTheFirstIconFileThatIsAPicture)
         const QString expected = c.icon.isEmpty() ? QString() : path("games/game/" + c.icon);
         EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), expected);
     }
+}
+
+// As at run time: a link may lead to a picture inside the games folder, never outside it.
+TEST_F(GameLibraryTest, AnIconLinkLeadingOutOfTheGamesFolderIsNotRead)
+{
+    makeFolder("games/game");
+    makeFolder("games/other");
+    makeFolder("outside");
+    writeFile("outside/secret.bmp", encoded("BMP"));
+    writeFile("games/other/pool.bmp", encoded("BMP"));
+    ASSERT_TRUE(QFile::link(path("outside/secret.bmp"), path("games/game/icon.bmp")));
+    EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), QString());
+    writeFile("games/game/icon.jpg", encoded("JPEG"));
+    EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), path("games/game/icon.jpg"));
+
+    ASSERT_TRUE(QFile::remove(path("games/game/icon.bmp")));
+    ASSERT_TRUE(QFile::link(path("games/other/pool.bmp"), path("games/game/icon.bmp")));
+    EXPECT_EQ(gameIcon(GameInfo{"", "", "game\\"}), path("games/game/icon.bmp"));
+}
+
+// A FIFO would block the listing, the tile or the new game for ever.
+TEST_F(GameLibraryTest, AFifoIsReadAsNoFileAtAll)
+{
+    makeFolder("games/game");
+    const auto fifo = [this](const QString& relative) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(relative)).constData(), 0644), 0);
+    };
+    fifo("games/game/prop.qzd");
+    fifo("games/game/icon.bmp");
+    writeFile("games/game/icon.jpg", encoded("JPEG"));
+    GameList list;
+    std::int32_t count = 0;
+    QZ::ListGames(list, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(list(1).authorName, "");
+    EXPECT_EQ(list(1).gameTitle, "");
+    EXPECT_EQ(gameIcon(list(1)), path("games/game/icon.jpg"));
+
+    writeTemplate();
+    ASSERT_TRUE(QFile::remove(path("qzd/icon.bmp")));
+    fifo("qzd/icon.bmp");
+    EXPECT_EQ(QZ::CreateNewGame(), "");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"I can't find qzd\\icon.bmp of the new-game "
+                                                         "template, so I can't make your new game.  "
+                                                         "Quazel may need to be installed again."});
+    EXPECT_EQ(entries("games"), QStringList{"game"});
 }
 
 TEST_F(GameLibraryTest, AFolderNamedLikeAnIconIsNoIcon)

@@ -206,6 +206,17 @@ TEST_F(QuazelMainTest, APressOnAColumnWithAGameChoosesItAndOpensThePanel)
     }
 }
 
+// White title and author on the panel's white would show only their shadows.
+TEST_F(QuazelMainTest, ThePanelsTileReadsAsItDoesInTheTray)
+{
+    addGames(2);
+    QuazelMain& window = launcher();
+    const QRect tile = window.GamePicture->rect() & window.GameTray->rect();
+    const QImage inTray = window.GameTray->image.copy(tile);
+    press(window, 30);
+    EXPECT_EQ(window.GamePicture->image.copy(tile), inTray);
+}
+
 TEST_F(QuazelMainTest, WhileAGameIsChosenTheTrayTakesNoPressesUntilCancel)
 {
     addGames(3);

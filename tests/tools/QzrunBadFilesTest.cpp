@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sys/stat.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,17 @@ QByteArray patched(QByteArray bytes, int at, quint32 value, int size)
     return bytes;
 }
 
+// A JPEG whose frame header claims side x side.
+QByteArray jpegClaiming(QByteArray jpeg, quint16 side)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    for (int at : {5, 7}) {
+        jpeg[frame + at] = char(side >> 8);
+        jpeg[frame + at + 1] = char(side & 0xFF);
+    }
+    return jpeg;
+}
+
 QByteArray text(const std::string& lines)
 {
     return QByteArray::fromStdString(lines);
@@ -65,6 +77,7 @@ struct BadFileCase {
     const char* statement;  // line 5 of the script
     Files files;
     std::string message;  // empty: the run goes on
+    std::vector<QString> fifos = {};  // made as FIFOs, which no reader may wait on
 };
 
 const char* const createG = "create thing 1 \"g\" 0 0 0 0 0";
@@ -110,6 +123,13 @@ std::vector<BadFileCase> badFileCases()
         {"background: BMP of a million columns", backgroundB, {{"b.bmp", patched(bmp, 18, 1000000, 4)}}, background},
         {"background: JPEG cut in half", backgroundB, {{"b.bmp", jpeg.left(jpeg.size() / 2)}}, background},
         {"background: GIF cut in its header", backgroundB, {{"b.bmp", gif.left(12)}}, background},
+        {"graphic: .spb claims 16384 x 16384", createG, {{"g.spr", spr}, {"g.spb", patched(patched(bmp, 18, 16384, 4), 22, 16384, 4)}}, graphic},
+        {"graphic: .spr a FIFO", createG, {{"g.spb", spb}}, graphic, {"g.spr"}},
+        {"graphic: .spb a FIFO", createG, {{"g.spr", spr}}, graphic, {"g.spb"}},
+        {"map: a FIFO", setmapM, {}, map, {"m.map"}},
+        {"background: a FIFO", backgroundB, {}, background, {"b.bmp"}},
+        {"background: JPEG claiming 16384 x 16384", backgroundB, {{"b.bmp", jpegClaiming(jpeg, 16384)}}, background},
+        {"properties: prop.qzd a FIFO", "set counter$a 1", {}, "", {"prop.qzd"}},
         {"background: GIF of 65535 x 65535", backgroundB, {{"b.bmp", patched(patched(gif, 6, 0xFFFF, 2), 8, 0xFFFF, 2)}}, background},
     };
 }
@@ -127,6 +147,10 @@ TEST_P(QzrunBadFilesTest, GivesTheStatementsMessageOrDrawsClipped)
         QFile file(game.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    for (const QString& name : c.fifos) {
+        QFile::remove(game.file(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(game.file(name)).constData(), 0644), 0) << name.toStdString();
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -11,6 +11,7 @@
 #include "tools/QzrunProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,30 @@ TEST(QzrunTest, BadArgumentsAreUsageErrors)
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.exitCode, 2);
     }
+}
+
+// qzrun reads through the program's confinement: a code.txt or a game folder that is a link
+// leading out of the folder that holds the game is not read, and nothing of it is quoted.
+TEST(QzrunTest, ALinkLeadingOutOfTheGamesFolderIsNotRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("outside/game") && root.mkpath("games/linked-file"));
+    ASSERT_TRUE(TextFile::writeAtomic(root.filePath("outside/game/code.txt"), "secret first line\r\n"));
+    ASSERT_TRUE(QFile::link(root.filePath("outside/game/code.txt"), root.filePath("games/linked-file/code.txt")));
+    ASSERT_TRUE(QFile::link(root.filePath("outside/game"), root.filePath("games/linked-folder")));
+    for (const char* game : {"games/linked-file", "games/linked-folder"}) {
+        SCOPED_TRACE(game);
+        const QzrunResult result = runQzrun({root.filePath(game)});
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "qzrun: cannot read " + QDir(root.filePath(game)).filePath("code.txt").toStdString() + "\n");
+        EXPECT_EQ(result.exitCode, 2);
+    }
+    // The same script inside is read.
+    ASSERT_TRUE(QFile::remove(root.filePath("games/linked-file/code.txt")));
+    ASSERT_TRUE(QFile::copy(root.filePath("outside/game/code.txt"), root.filePath("games/linked-file/code.txt")));
+    EXPECT_NE(runQzrun({root.filePath("games/linked-file")}).out.find("secret first line"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A sample game running in a real game window under Xvfb: a screenshot of the screen,
-# kept as game-screenshot.png in the working directory, and a few of its pixels checked.
-# usage: screenshot.sh RUNSAMPLE_BINARY GAME_FOLDER X,Y=R,G,B[|R,G,B...] ...
+# kept as GAME-screenshot.png in the working directory, and a few of its pixels checked.
+# usage: screenshot.sh RUNSAMPLE_BINARY GAME_FOLDER [--keys "KEY ..."] X,Y=R,G,B[|R,G,B...] ...
+#   The keys (xdotool's names, such as space or Right) are typed into the game window
+#   first, a second apart, as a player starts the game and plays.
 #   X,Y is a point of the game display, R,G,B a colour expected there (any of those given:
 #   a game may change its background while it runs).
 set -uo pipefail
@@ -9,6 +11,11 @@ source "$(dirname "$0")/xvfb-lib.sh"
 runsample="$(realpath "$1")"
 game="$2"
 shift 2
+keys=""
+if [ "${1:-}" = "--keys" ]; then
+  keys="$2"
+  shift 2
+fi
 
 start_xvfb
 require_tool xdotool xdotool
@@ -21,9 +28,18 @@ app_pid=$!
 title="$(sed -n 2p "$game/prop.qzd" | tr -d '\r')"
 window="$(wait_for_window "$title")" || exit 1
 sleep 1  # some frames
+if [ -n "$keys" ]; then
+  xdotool windowfocus --sync "$window" || fail "the game window took no focus"
+  for key in $keys; do
+    xdotool keydown "$key"
+    sleep 0.2
+    xdotool keyup "$key"
+    sleep 0.8
+  done
+fi
 origin_x="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')"
 origin_y="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')"
-shot="$PWD/game-screenshot.png"
+shot="$PWD/$(basename "$game")-screenshot.png"
 import -window root "$shot" || fail "no screenshot"
 
 failed=0

@@ -175,15 +175,29 @@ bool readArguments(int argc, char* argv[], RunSettings& settings, std::string& p
     return true;
 }
 
+// The game's code.txt through the program's own confinement, the folder that holds the game
+// taking the games folder's part: a game folder or a code.txt that is a symbolic link
+// leading out of it is not read.
+bool confinedScript(const QString& gameFolder, QString& codeFile)
+{
+    const QFileInfo game(QDir::cleanPath(QFileInfo(gameFolder).absoluteFilePath()));
+    QDir programDirectory = game.dir();
+    const std::string folder = Cp1252::fromUnicode(programDirectory.dirName());
+    if (!programDirectory.cdUp())
+        return false;
+    const std::string pathText = folder + "\\" + Cp1252::fromUnicode(game.fileName()) + "\\code.txt";
+    return GamePath::resolve(programDirectory.path(), pathText, folder, codeFile);
+}
+
 bool loadGameScript(const QString& gameFolder, std::string& code)
 {
     if (!QFileInfo(gameFolder).isDir()) {
         std::fprintf(stderr, "qzrun: game folder %s not found\n", qPrintable(gameFolder));
         return false;
     }
-    const QString codeFile = QDir(gameFolder).filePath("code.txt");
-    if (!QFileInfo(codeFile).isFile() || !loadScriptText(codeFile, code)) {
-        std::fprintf(stderr, "qzrun: cannot read %s\n", qPrintable(codeFile));
+    QString confined;
+    if (!confinedScript(gameFolder, confined) || !loadScriptText(confined, code)) {
+        std::fprintf(stderr, "qzrun: cannot read %s\n", qPrintable(QDir(gameFolder).filePath("code.txt")));
         return false;
     }
     return true;

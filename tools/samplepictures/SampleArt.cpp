@@ -1,0 +1,138 @@
+// The drawing and saving helpers shared by the three sample games' pictures.
+#include "tools/samplepictures/SampleArt.h"
+
+#include "platform/TextFile.h"
+#include "runtime/QZMap.h"
+
+#include <QDir>
+#include <QFont>
+
+#include <cstdio>
+
+SampleFolder::SampleFolder(const QString& gamesFolder, const QString& gifWorkFolder,
+                           const QString& game)
+    : folder(QDir(gamesFolder).filePath(game)), gifFolder(QDir(gifWorkFolder).filePath(game))
+{
+    QDir().mkpath(folder);
+    QDir().mkpath(gifFolder);
+}
+
+QString SampleFolder::path(const QString& name) const
+{
+    return QDir(folder).filePath(name);
+}
+
+bool SampleFolder::save(const QImage& picture, const QString& name, Format format) const
+{
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB888);
+    bool saved = false;
+    if (format == Format::Gif)
+        saved = opaque.save(QDir(gifFolder).filePath(name + ".png"), "PNG");
+    else if (format == Format::Jpeg)
+        saved = opaque.save(path(name), "JPG", 92);
+    else
+        saved = opaque.save(path(name), "BMP");
+    if (!saved)
+        std::fprintf(stderr, "samplepictures: cannot write %s\n", qPrintable(path(name)));
+    return saved;
+}
+
+bool SampleFolder::saveText(const std::string& text, const QString& name) const
+{
+    if (TextFile::writeAtomic(path(name), text))
+        return true;
+    std::fprintf(stderr, "samplepictures: cannot write %s\n", qPrintable(path(name)));
+    return false;
+}
+
+QImage drawFrame(int width, int height, const std::function<void(QPainter&)>& paint)
+{
+    QImage frame(width, height, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setPen(Qt::NoPen);
+    paint(painter);  // no antialiasing: a pixel is either the sprite's or the background's
+    return frame;
+}
+
+QImage spriteSheet(const std::vector<QImage>& frames)
+{
+    const int w = frames.front().width();
+    const int h = frames.front().height();
+    QImage sheet(2 * w, h * int(frames.size()), QImage::Format_RGB888);
+    for (int k = 0; k < int(frames.size()); ++k) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb pixel = frames[std::size_t(k)].pixel(x, y);
+                const bool opaque = qAlpha(pixel) > 127;
+                sheet.setPixel(x, k * h + y, opaque ? (pixel | 0xff000000) : qRgb(0, 0, 0));
+                sheet.setPixel(w + x, k * h + y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+        }
+    }
+    return sheet;
+}
+
+std::string spriteDescription(const std::string& comment, const std::vector<QImage>& frames)
+{
+    const std::string kind = frames.size() > 1 ? "Animated" : "Simple";
+    return comment + "\r\n" + kind + ", " + std::to_string(frames.front().width()) + ", "
+           + std::to_string(frames.front().height()) + ", " + std::to_string(frames.size()) + "\r\n";
+}
+
+bool saveSprite(const SampleFolder& folder, const QString& name, Format sheetFormat,
+                const std::string& comment, const std::vector<QImage>& frames)
+{
+    return folder.saveText(spriteDescription(comment, frames), name + ".spr")
+           && folder.save(spriteSheet(frames), name + ".spb", sheetFormat);
+}
+
+void letter(QPainter& painter, const QRect& box, const QString& text, int pixelSize,
+            const QColor& colour)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    painter.setFont(font);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    painter.setPen(QColor(20, 20, 30));
+    painter.drawText(box.translated(2, 2), flags, text);
+    painter.setPen(colour);
+    painter.drawText(box, flags, text);
+}
+
+QImage filled(int width, int height, const QColor& colour)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(colour);
+    return picture;
+}
+
+int MapLayout::colourBits(int row, int column) const
+{
+    const auto found = colours.find(rows[std::size_t(row)][std::size_t(column)]);
+    return found == colours.end() ? 0 : found->second;
+}
+
+bool saveMap(const SampleFolder& folder, const QString& fileName, const std::string& mapName,
+             const std::string& background, const MapLayout& layout,
+             const std::map<int, std::string>& legend)
+{
+    QZMap map;
+    map.Create(layout.width(), layout.height());
+    map.name = mapName;
+    map.set_background(background);
+    for (const auto& [index, text] : legend)
+        map.set_legend(index, text);
+    for (int row = 0; row < layout.height(); ++row) {
+        for (int column = 0; column < layout.width(); ++column) {
+            const int bits = layout.colourBits(row, column);
+            for (int colour = 0; colour < 7; ++colour)
+                map.set_offset(row * layout.width() + column, colour, (bits >> colour) & 1);
+        }
+    }
+    if (map.save(folder.path(fileName)))
+        return true;
+    std::fprintf(stderr, "samplepictures: cannot write %s\n", qPrintable(folder.path(fileName)));
+    return false;
+}
