@@ -7,6 +7,7 @@
 #include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "runtime/QZ.h"
 
 #include <QApplication>
@@ -433,15 +434,15 @@ void CodeEditor::showModelText()
 
 void CodeEditor::showState()
 {
-    setWindowTitle(Cp1252::toUnicode(model.caption()));
-    showCursorPos->setText(Cp1252::toUnicode(model.cursorPosText()));
-    showHelp->setText(Cp1252::toUnicode(model.helpText()));
+    setWindowTitle(ScreenText::caption(model.caption()));
+    showCursorPos->setText(ScreenText::label(model.cursorPosText()));
+    showHelp->setText(ScreenText::label(model.helpText()));
     undoButton->setEnabled(model.undoButtonEnabled());
 }
 
 void CodeEditor::showMinibuffer()
 {
-    showStatus->setText(Cp1252::toUnicode(model.statusText()));
+    showStatus->setText(ScreenText::label(model.statusText()));
     const QString typed = Cp1252::toUnicode(model.minibufferText());
     if (minibuffer->text() != typed)
         minibuffer->setText(typed);

@@ -56,7 +56,8 @@ for line in "${targets[@]}"; do
        if [ -f "$file" ]; then cp "$file" "$seeds/${file//\//_}"; fi
      done
    done)
-  flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072
+  # No single allocation needs 512 MB: a picture's header claiming more must be refused first.
+  flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 -malloc_limit_mb=512
          -artifact_prefix="$crashes/" -print_final_stats=1 "${seed[@]}")
   [ -n "$dictionary" ] && flags+=(-dict="$root/fuzz/$dictionary")
   QUAZEL_FUZZ_TARGET="$name" "$fuzzer" "${flags[@]}" "$@" "$corpus" "$seeds" \

@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include "platform/Cp1252.h"
+#include "platform/ScreenText.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -14,7 +15,7 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const std::string& text,
                                 const std::string& title, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton preset)
 {
-    QMessageBox box(icon, Cp1252::toUnicode(title), Cp1252::toShownText(text), buttons,
+    QMessageBox box(icon, ScreenText::caption(title), ScreenText::quoted(text), buttons,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
@@ -44,8 +45,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 {
     bool answered = false;
     const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), Cp1252::toUnicode(title),
-                              Cp1252::toShownText(prompt), QLineEdit::Normal, QString(), &answered);
+        QInputDialog::getText(QApplication::activeWindow(), ScreenText::caption(title),
+                              ScreenText::quoted(prompt), QLineEdit::Normal, QString(), &answered);
     return answered ? Cp1252::fromUnicode(answer) : std::string();
 }
 

@@ -51,6 +51,7 @@ bool QZContext::Parse(const std::string& Code)
     variableCount = 0;
     sprites.clear();
     spriteCount = 0;
+    collisionGrid.invalidate();
     eventHead = 0;
     eventCount = 0;
     return true;

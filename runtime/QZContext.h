@@ -6,6 +6,7 @@
 #include "language/QZLContext.h"
 #include "language/QZLProgramExp.h"
 #include "language/SourceLines.h"
+#include "runtime/CollisionGrid.h"
 #include "runtime/GameScreen.h"
 #include "runtime/QZEvent.h"
 #include "runtime/QZGame.h"
@@ -100,6 +101,8 @@ private:
     std::string nextState;
     std::vector<QZSpritePtr> sprites;
     int spriteCount = 0;
+    CollisionGrid collisionGrid;
+    std::vector<int> collided;  // the last mover's collisions, kept to spare allocations
     QZKeyboard keyboardObject;
     QZGame gameObject;
     QZMap gameMap;

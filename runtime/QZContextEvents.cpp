@@ -4,14 +4,7 @@
 #include "language/QZLExp.h"
 #include "runtime/QZInterpreter.h"
 
-#include <cmath>
 #include <utility>
-
-namespace {
-
-constexpr double CollisionBox = 6;
-
-}  // namespace
 
 bool QZContext::TriggerEvent(int s, const std::string& evt, int s2)
 {
@@ -105,6 +98,7 @@ bool QZContext::DoSpriteEvents()
             slot.CopyFrom(*sprites[static_cast<std::size_t>(spriteCount - 1)]);
             slot.CurrentNumber = i;
             --spriteCount;
+            collisionGrid.invalidate();
         } else {
             ++i;
         }
@@ -116,15 +110,11 @@ bool QZContext::CheckForCollisions(int s)
 {
     if (s < 0 || s >= spriteCount)
         return true;
-    const QZSprite& mover = *sprites[static_cast<std::size_t>(s)];
-    for (int j = 0; j < spriteCount; ++j) {
-        if (j == s)
-            continue;
-        const QZSprite& other = *sprites[static_cast<std::size_t>(j)];
-        if (std::abs(other.getX() - mover.getX()) < CollisionBox &&
-            std::abs(other.getY() - mover.getY()) < CollisionBox && !TriggerEvent(s, "collision", j))
+    // In the order of the sprite list, deleted sprites included until the step ends.
+    collisionGrid.collisionsOf(sprites, spriteCount, s, collided);
+    for (int j : collided)
+        if (!TriggerEvent(s, "collision", j))
             return false;
-    }
     return true;
 }
 

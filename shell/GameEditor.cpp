@@ -1,11 +1,11 @@
 #include "shell/GameEditor.h"
 
 #include "editor/CodeEditor.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
@@ -81,7 +81,7 @@ GameEditor::GameEditor() : QWidget(nullptr, Qt::Tool), HaltMeAgain(QZInterpreter
             Qt::QueuedConnection);
 
     QZ::SetLastGood("GameEditor.Form_Load: begin");
-    setWindowTitle(Cp1252::toUnicode(QZ::CurrentGame.gameTitle));
+    setWindowTitle(ScreenText::caption(QZ::CurrentGame.gameTitle));
     QZ::SetLastGood("GameEditor.Form_Load: loading code editor");
     CodeEditor& editor = Forms::get<CodeEditor>();
     QZ::SetLastGood("GameEditor.Form_Load: loading source code");

@@ -1,8 +1,8 @@
 #include "shell/ParseError.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
@@ -20,7 +20,7 @@ ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
 
 void ParseError::showMessage(const std::string& text)
 {
-    ErrorText->setPlainText(Cp1252::toShownText(text));
+    ErrorText->setPlainText(ScreenText::quoted(text));
     show();
 }
 

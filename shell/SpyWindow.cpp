@@ -4,6 +4,7 @@
 #include "platform/Faces.h"
 #include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 
@@ -79,7 +80,7 @@ SpyWindow::SpyWindow()
 
 void SpyWindow::addHistoryLine(const std::string& line)
 {
-    History->addItem(Cp1252::toUnicode(line));
+    History->addItem(ScreenText::label(line));
     if (History->count() > HistoryLines)
         std::unique_ptr<QListWidgetItem> oldest(History->takeItem(0));
 }
@@ -92,15 +93,15 @@ void SpyWindow::selectLastLine()
 
 void SpyWindow::showState(const std::string& state, const std::string& substate)
 {
-    ShowState->setText(Cp1252::toUnicode(state));
-    ShowSubstate->setText(Cp1252::toUnicode(substate));
+    ShowState->setText(ScreenText::label(state));
+    ShowSubstate->setText(ScreenText::label(substate));
 }
 
 void SpyWindow::setVariables(const std::vector<std::string>& lines)
 {
     Variables->clear();
     for (const std::string& line : lines)
-        Variables->addItem(Cp1252::toUnicode(line));
+        Variables->addItem(ScreenText::label(line));
 }
 
 void SpyWindow::History_DblClick()

@@ -1,8 +1,8 @@
 #include "shell/Tracker.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 
 Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", this))
@@ -19,7 +19,7 @@ Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", t
 
 void Tracker::setLastGood(const std::string& text)
 {
-    lastgood->setText(Cp1252::toUnicode(text));
+    lastgood->setText(ScreenText::label(text));
     lastgood->repaint();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/WindowSeams.h"
 
 #include "editor/CodeEditorSeam.h"
-#include "platform/Cp1252.h"
 #include "platform/Forms.h"
+#include "platform/ScreenText.h"
 #include "runtime/GameWindow.h"
 #include "runtime/Seams.h"
 #include "shell/ParseError.h"
@@ -18,7 +18,7 @@ public:
     void show() override { Forms::get<GameWindow>().showWithKeyboard(); }
     void setCaption(const std::string& caption) override
     {
-        Forms::get<GameWindow>().setWindowTitle(Cp1252::toUnicode(caption));
+        Forms::get<GameWindow>().setWindowTitle(ScreenText::caption(caption));
     }
     // A step released after its window was closed draws on: nothing to show, nothing loaded.
     void refreshDisplay() override

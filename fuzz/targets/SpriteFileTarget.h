@@ -1,9 +1,11 @@
 // The sprite graphic targets: the bytes are the ".spr" file beside a fixed valid ".spb", or
 // the ".spb" beside a fixed valid ".spr". A failed load changes neither the graphic nor its
-// surface; a loaded graphic draws every frame anywhere without leaving the display.
+// surface; a loaded graphic is no larger than a game picture may be (the header's claim is
+// checked before decoding) and draws every frame anywhere without leaving the display.
 #pragma once
 
 #include "fuzz/targets/FuzzFolder.h"
+#include "platform/Picture.h"
 #include "runtime/QZGraphic.h"
 
 #include <QImage>
@@ -53,6 +55,11 @@ inline bool loadAndDraw(std::string& problem)
     if (graphic.surface() != &surface || surface.isNull() || graphic.getName() != "g"
         || graphic.kind() < QZGraphic::Simple || graphic.kind() > QZGraphic::Rotating) {
         problem = "a loaded graphic without its surface, name or kind";
+        return false;
+    }
+    if (surface.width() > Picture::MaxSide || surface.height() > Picture::MaxSide
+        || surface.sizeInBytes() > Picture::MaxBytes) {
+        problem = "a picture larger than the most a game picture may be was loaded";
         return false;
     }
     drawEverywhere(graphic);

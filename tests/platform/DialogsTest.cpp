@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,30 @@ TEST(DialogsTest, QtInputBoxGivesTheAnswerOrEmptyForCancel)
         EXPECT_EQ(real.inputBox("line number"), c.expected) << c.name;
         EXPECT_EQ(prompt, QStringLiteral("line number")) << c.name;
     }
+}
+
+// The real message box shows a line of a megabyte cut at 1,000 characters, and a title of
+// megabytes cut at 255, so that neither its layout nor the window system chokes on it.
+TEST(DialogsTest, QtMessageBoxCutsLongLinesAndItsTitle)
+{
+    const std::string name(1024 * 1024, 'n');
+    QString shownText;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible())
+                continue;
+            shownText = box->text();
+            shownTitle = box->windowTitle();
+            box->accept();
+        }
+    });
+    QtDialogs real;
+    real.messageBox("Could not load background named \"" + name + "\"\r\n(line 3)", std::string(300, 't'));
+    const QString start = "Could not load background named \"";
+    EXPECT_EQ(shownText, start + QString(1000 - start.size(), 'n') + "...\n(line 3)");
+    EXPECT_EQ(shownTitle, QString(255, 't'));
 }
 
 }  // namespace

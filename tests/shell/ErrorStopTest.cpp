@@ -50,6 +50,22 @@ TEST(ErrorStopTest, AParseErrorOpensParseErrorWithItsTextAndStopsAtItsLine)
     }
 }
 
+// The layout of a line of 100,000 characters took minutes: the window shows 1,000 and "...".
+TEST(ErrorStopTest, AVeryLongLineIsCutInTheParseErrorWindow)
+{
+    WindowRun run;
+    const std::string word(100000, 'w');
+    run.start({"program{", "states{", "begin{", "initialize{", word, "}", "loop{", "}", "}begin",
+               "}states", "classes{", "}classes", "}program"});
+    ASSERT_TRUE(Forms::isLoaded<ParseError>());
+    const QStringList lines = Forms::get<ParseError>().ErrorText->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    const QString start = "This instruction begins with \"";
+    EXPECT_EQ(lines[0].toStdString(), (start + QString(1000 - start.size(), 'w') + "...").toStdString());
+    EXPECT_EQ(lines[2].toStdString(), "   " + std::string(997, 'w') + "...");
+    EXPECT_EQ(lines[4], "(line 5)");
+}
+
 TEST(ErrorStopTest, DoubleClickInParseErrorGoesToTheLineOnlyWhileTheEditorIsVisible)
 {
     WindowRun run;

@@ -3,6 +3,7 @@
 #include "editor/CodeEditor.h"
 
 #include "editor/ScriptText.h"
+#include "fakes/EveryWindow.h"
 #include "fakes/WindowRun.h"
 #include "shell/GameEditor.h"
 #include "shell/Properties.h"
@@ -44,21 +45,7 @@ public:
     }
     ~OpenWorkbench()
     {
-        if (QZInterpreter::GlobalContext().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;
-            QZInterpreter::StopProgram();
-        }
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        Forms::unload<GameEditor>();
-        Forms::unload<CodeEditor>();
-        Forms::unload<Properties>();
-        Forms::unload<Resources>();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<QuazelMain>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = previousGame;
         GamePath::setProgramDirectory(previousDirectory);
     }
@@ -135,6 +122,21 @@ TEST(GameEditorTest, OpeningLoadsTheGamesScriptIntoTheEditor)
     ASSERT_TRUE(loadScriptText(bench.path("games/test/code.txt"), loaded));
     EXPECT_EQ(bench.editor().runText(), loaded);
     EXPECT_EQ(Forms::get<Tracker>().lastgood->text(), "GameEditor.Form_Load: done");
+}
+
+// A title of megabytes once ended the program at Work: captions show 255 characters of it.
+TEST(GameEditorTest, ALongTitleIsCutInTheCaptionsOnly)
+{
+    OpenWorkbench bench;
+    const std::string title = "T" + std::string(4 * 1024 * 1024, 't');
+    QZ::CurrentGame.gameTitle = title;
+    Forms::unload<GameEditor>();
+    Forms::get<GameEditor>().show();
+    EXPECT_EQ(bench.window().windowTitle(), "T" + QString(254, 't'));
+    bench.window().PlayButton->click();
+    ASSERT_TRUE(bench.running());
+    EXPECT_EQ(Forms::get<GameWindow>().windowTitle(), "T" + QString(254, 't'));
+    EXPECT_EQ(QZ::CurrentGame.gameTitle, title);
 }
 
 TEST(GameEditorTest, AScriptThatCannotBeReadLeavesTheEditorHidden)

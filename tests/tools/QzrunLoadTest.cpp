@@ -33,4 +33,22 @@ TEST(QzrunLoadTest, TabsReadAsBlanks)
     EXPECT_EQ(result.exitCode, 1);
 }
 
+// The windows cut a long line on screen; qzrun prints every character of it.
+TEST(QzrunLoadTest, ALongLineIsPrintedWhole)
+{
+    const std::string word(100000, 'w');
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("games/long"));
+    const QString game = dir.filePath("games/long");
+    ASSERT_TRUE(TextFile::writeAtomic(game + "/code.txt",
+                                      "program{\r\nstates{\r\nbegin{\r\ninitialize{\r\n" + word
+                                          + "\r\n}\r\nloop{\r\n}\r\n}begin\r\n}states\r\nclasses{\r\n}classes\r\n}program\r\n"));
+    const QzrunResult result = runQzrun({game});
+    EXPECT_EQ(result.out, "parse error\nThis instruction begins with \"" + word
+                              + "\", which is a word I do not understand here.  Maybe you mistyped "
+                                "something, or it is in the wrong place.\n\n   " + word + "\n\n(line 5)\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
 }  // namespace

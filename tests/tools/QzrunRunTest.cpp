@@ -57,6 +57,8 @@ TEST_P(QzrunSampleGameTest, FiftyStepsPrintTheExpectedTrace)
 INSTANTIATE_TEST_SUITE_P(
     Samples, QzrunSampleGameTest,
     testing::Values(SampleRun{"states", {}}, SampleRun{"sprites", {}}, SampleRun{"scenery", {}},
+                    // balls that collide, are destroyed, replaced and cross painted squares
+                    SampleRun{"busy", {}},
                     // right arrow held for steps 3 to 5, left for 8 to 11, space at 9, a key
                     // code of 200 that changes nothing, Q from step 20
                     SampleRun{"keys",

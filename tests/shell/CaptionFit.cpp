@@ -1,0 +1,193 @@
+#include "shell/CaptionFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where a caption is drawn in its control, and the room it has there.
+struct Caption {
+    const QWidget* control;
+    QString text;
+    QRect room;    // in the control
+    QSize needed;  // at the control's face
+    Qt::Alignment alignment;
+};
+
+// What the user reads of a caption: "&&" is "&", a single "&" marks the access key.
+QString shown(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Lines drawn one under the other: whole pixels, from the face's fractional metrics.
+QSize lines(const QFontMetricsF& metrics, qreal width, qsizetype count)
+{
+    return {int(std::ceil(width)), int(std::ceil(metrics.height() + qreal(count - 1) * metrics.lineSpacing()))};
+}
+
+QSize oneLine(const QFontMetricsF& metrics, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    qreal width = 0;
+    for (const QString& part : parts)
+        width = std::max(width, metrics.horizontalAdvance(part));
+    return lines(metrics, width, parts.size());
+}
+
+bool labelCaption(const QLabel& label, Caption& caption)
+{
+    if (label.text().isEmpty())
+        return false;
+    const int margin = label.margin();
+    caption.room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetricsF metrics(label.font());
+    if (label.wordWrap()) {
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, caption.room.width(), 10000),
+                                                    Qt::TextWordWrap | label.alignment(), label.text());
+        caption.needed = lines(metrics, wrapped.width(), qRound(wrapped.height() / metrics.lineSpacing()));
+    } else {
+        caption.needed = oneLine(metrics, label.text());
+    }
+    caption.text = label.text();
+    caption.alignment = label.alignment();
+    return true;
+}
+
+bool buttonCaption(const QAbstractButton& button, Caption& caption)
+{
+    if (button.text().isEmpty())
+        return false;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    caption.alignment = Qt::AlignCenter;
+    if (qobject_cast<const QCheckBox*>(&button)) {
+        contents = QStyle::SE_CheckBoxContents;
+        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<const QRadioButton*>(&button)) {
+        contents = QStyle::SE_RadioButtonContents;
+        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (const auto* tool = qobject_cast<const QToolButton*>(&button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return false;
+    }
+    caption.room = button.style()->subElementRect(contents, &option, &button);
+    if (!button.icon().isNull() && qobject_cast<const QPushButton*>(&button))
+        caption.room.setLeft(caption.room.left() + button.iconSize().width() + 4);
+    caption.text = shown(button.text());
+    caption.needed = oneLine(QFontMetricsF(button.font()), caption.text);
+    return true;
+}
+
+bool groupCaption(const QGroupBox& group, Caption& caption)
+{
+    if (group.title().isEmpty())
+        return false;
+    caption.room = group.rect();
+    caption.text = shown(group.title());
+    caption.needed = oneLine(QFontMetricsF(group.font()), caption.text) + QSize(16, 0);  // the frame's indent
+    caption.alignment = group.alignment() | Qt::AlignTop;
+    return true;
+}
+
+bool captionOf(const QWidget& control, Caption& caption)
+{
+    caption.control = &control;
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return labelCaption(*label, caption);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return buttonCaption(*button, caption);
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return groupCaption(*group, caption);
+    return false;
+}
+
+QString nameOf(const QWidget& window, const QWidget& control)
+{
+    return window.objectName() + QLatin1Char('/') + control.objectName();
+}
+
+std::string misfit(const QWidget& window, const QWidget& control, const QString& text, const QString& why)
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(nameOf(window, control), text, why).toStdString();
+}
+
+// A control stacked above the caption: a later sibling of the control or of one of its
+// containers, shown, over the caption's rectangle.
+const QWidget* coveredBy(const QWidget& window, const QWidget& control, const QRect& inWindow)
+{
+    for (const QWidget* level = &control; level != &window && level->parentWidget(); level = level->parentWidget()) {
+        const QObjectList& siblings = level->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above == nullptr || above->isWindow() || !above->isVisibleTo(&window))
+                continue;
+            const QRect aboveInWindow(above->mapTo(&window, QPoint(0, 0)), above->size());
+            if (aboveInWindow.intersects(inWindow))
+                return above;
+        }
+    }
+    return nullptr;
+}
+
+void measure(const QWidget& window, const Caption& caption, std::vector<std::string>& misfits)
+{
+    const QWidget& control = *caption.control;
+    if (caption.needed.width() > caption.room.width() || caption.needed.height() > caption.room.height()) {
+        misfits.push_back(misfit(window, control, caption.text,
+                                 QStringLiteral("needs %1 x %2, has %3 x %4")
+                                     .arg(caption.needed.width()).arg(caption.needed.height())
+                                     .arg(caption.room.width()).arg(caption.room.height())));
+        return;
+    }
+    const QRect drawn = QStyle::alignedRect(control.layoutDirection(), caption.alignment, caption.needed, caption.room);
+    const QRect inWindow(control.mapTo(&window, drawn.topLeft()), drawn.size());
+    if (!window.rect().contains(inWindow))
+        misfits.push_back(misfit(window, control, caption.text, QStringLiteral("reaches out of the window")));
+    else if (const QWidget* above = coveredBy(window, control, inWindow))
+        misfits.push_back(misfit(window, control, caption.text, QStringLiteral("covered by ") + above->objectName()));
+}
+
+void measureMenuBar(const QWidget& window, const QMenuBar& bar, std::vector<std::string>& misfits)
+{
+    for (QAction* menu : bar.actions()) {
+        if (!menu->isVisible() || menu->isSeparator())
+            continue;
+        const QRect place = bar.actionGeometry(menu);
+        if (place.isEmpty() || !bar.rect().contains(place))
+            misfits.push_back(misfit(window, bar, shown(menu->text()), QStringLiteral("not in the menu bar")));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> captionMisfits(const QWidget& window)
+{
+    std::vector<std::string> misfits;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisibleTo(&window))
+            continue;
+        if (const auto* bar = qobject_cast<const QMenuBar*>(control))
+            measureMenuBar(window, *bar, misfits);
+        Caption caption;
+        if (captionOf(*control, caption))
+            measure(window, caption, misfits);
+    }
+    return misfits;
+}
