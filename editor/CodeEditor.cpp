@@ -225,6 +225,11 @@ void CodeEditor::SetCursorPos(int row, int col, bool allowwrap)
     showModelText();
 }
 
+QPixmap CodeEditor::logoPicture() const
+{
+    return findChild<QLabel*>(QStringLiteral("Logo"))->pixmap();
+}
+
 void CodeEditor::activateText()
 {
     raise();

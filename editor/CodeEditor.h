@@ -35,6 +35,8 @@ public:
 
     bool reallyunload = false;  // false: closing only hides the window
 
+    QPixmap logoPicture() const;  // the picture of Logo, which the sprite painter shows too
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -126,6 +126,11 @@ bool resolveGameFile(std::string_view pathText, QString& realPath)
     return resolve(programDirectory(), pathText, "games", realPath);
 }
 
+bool resolveInGamesFolder(std::string_view name, QString& realPath)
+{
+    return !name.empty() && !hasDriveLetter(name) && resolveGameFile("games\\" + std::string(name), realPath);
+}
+
 bool existsOnDisk(const QString& path)
 {
     const QFileInfo info(path);

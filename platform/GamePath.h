@@ -24,6 +24,11 @@ void setProgramDirectory(const QString& directory);
 // A path text that must lie inside the games folder ("games\00000001\ball.spr").
 bool resolveGameFile(std::string_view pathText, QString& realPath);
 
+// A name typed relative to the games folder, or read from a file as such ("00000001\level1"):
+// "games\" and the name, refused as resolve refuses paths, and also when the name itself
+// is empty or begins with a drive letter.
+bool resolveInGamesFolder(std::string_view name, QString& realPath);
+
 // The program directory is the given one for as long as this lives (tests, benchmarks,
 // fuzzers and the headless tools).
 class ProgramDirectoryScope {

@@ -31,6 +31,8 @@ const Place places[] = {
     {"ParseError", Spot::At, {0, 600}},
     {"Properties", Spot::At, {370, 600}},
     {"Resources", Spot::At, {800, 600}},
+    // The parser's test window, a tool of its own, above the parse-error window it opens.
+    {"Form1", Spot::At, {0, 60}},
 };
 
 constexpr QSize designScreen(1280, 1024);

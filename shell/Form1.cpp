@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 #include "shell/ParseError.h"
 #include "shell/ParserTest.h"
@@ -21,6 +22,7 @@ Form1::Form1()
     setObjectName("Form1");
     setWindowTitle("Form1");
     resize(twips(5295), twips(4365));
+    Placement::place(*this);
     filename->setObjectName("filename");
     filename->setGeometry(twips(360), twips(3120), twips(3615), twips(375));
     Parse->setObjectName("Parse");

@@ -1,6 +1,7 @@
 #include "shell/GameEditor.h"
 
 #include "editor/CodeEditor.h"
+#include "mapeditor/SpriteEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
 #include "platform/Forms.h"
@@ -227,6 +228,7 @@ void GameEditor::unloadEditingWindows()
         editor->close();
     }
     Forms::unload<Resources>();
+    Forms::unload<SpriteEditor>();
     Forms::unload<Properties>();
     Forms::unload<SpyWindow>();
 }

@@ -5,6 +5,8 @@
 #include "WindowRun.h"
 #include "editor/CodeEditor.h"
 #include "mapeditor/MapEditor.h"
+#include "mapeditor/SpriteEditor.h"
+#include "shell/Form1.h"
 #include "shell/GameEditor.h"
 #include "shell/Properties.h"
 #include "shell/QuazelMain.h"
@@ -26,6 +28,8 @@ inline void unloadEveryWindow()
     Forms::unload<ParseError>();
     Forms::unload<QuazelMain>();
     Forms::unload<MapEditor>();
+    Forms::unload<SpriteEditor>();
+    Forms::unload<Form1>();
     Forms::unload<Tracker>();
     deleteUnloadedWindows();
 }

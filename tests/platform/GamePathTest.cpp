@@ -95,6 +95,30 @@ TEST_F(GamePathTest, RefusesPathsThatCouldLeaveTheFolder)
     }
 }
 
+TEST_F(GamePathTest, NamesTypedRelativeToTheGamesFolder)
+{
+    const GamePath::ProgramDirectoryScope scope(program);
+    const struct {
+        const char* name;
+        const char* real;  // below the program directory, or nullptr when refused
+    } cases[] = {
+        {"level1", "games/level1"},
+        {"00000001\\maps\\level1", "games/00000001/Maps/level1"},
+        {"00000001/code.txt", "games/00000001/code.txt"},
+        {"c:level1", nullptr},
+        {"C:\\level1", nullptr},
+        {"\\level1", nullptr},
+        {"..\\secret\\prop.qzd", nullptr},
+        {"00000001\\..\\..\\secret", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        QString real = "untouched";
+        EXPECT_EQ(GamePath::resolveInGamesFolder(c.name, real), c.real != nullptr) << c.name;
+        EXPECT_EQ(real, c.real ? program + "/" + c.real : QString("untouched")) << c.name;
+    }
+}
+
 TEST_F(GamePathTest, RefusesASymbolicLinkThatLeadsOutside)
 {
     link(outside, "/games/00000001/away");

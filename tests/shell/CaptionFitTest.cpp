@@ -180,6 +180,16 @@ void resources(Looks& looks)
     looks.at(shown<Resources>(), "as loaded");
 }
 
+void parserTest(Looks& looks)
+{
+    looks.at(shown<Form1>(), "as loaded");
+}
+
+void spritePainter(Looks& looks)
+{
+    looks.at(shown<SpriteEditor>(), "as loaded");
+}
+
 // The check itself: a caption longer than its button is found.
 void planted(Looks& looks)
 {
@@ -208,6 +218,8 @@ const struct {
     {"map editor", mapEditor, {}},
     {"properties window", properties, {}},
     {"resources window", resources, {}},
+    {"parser test window", parserTest, {}},
+    {"sprite painter", spritePainter, {}},
     {"a planted long caption", planted,
      {"Planted/TooLong"}},
 };

@@ -5,6 +5,7 @@
 #include "editor/ScriptText.h"
 #include "fakes/EveryWindow.h"
 #include "fakes/WindowRun.h"
+#include "mapeditor/SpriteEditor.h"
 #include "shell/GameEditor.h"
 #include "shell/Properties.h"
 #include "shell/QuazelMain.h"
@@ -269,6 +270,18 @@ TEST(GameEditorTest, ClosingUnloadsTheEditingWindowsAndShowsTheLauncher)
     EXPECT_FALSE(Forms::isLoaded<SpyWindow>());
     ASSERT_TRUE(Forms::isLoaded<QuazelMain>());
     EXPECT_TRUE(Forms::get<QuazelMain>().isVisible());
+}
+
+TEST(GameEditorTest, ClosingUnloadsTheSpritePainterOnlyWhenItIsLoaded)
+{
+    for (bool painterLoaded : {true, false}) {
+        OpenWorkbench bench;
+        if (painterLoaded)
+            Forms::get<SpriteEditor>().show();
+        bench.window().close();
+        EXPECT_FALSE(Forms::isLoaded<GameEditor>()) << painterLoaded;
+        EXPECT_FALSE(Forms::isLoaded<SpriteEditor>()) << painterLoaded;
+    }
 }
 
 TEST(GameEditorTest, ClosingWithUnsavedTextAsksFirst)
