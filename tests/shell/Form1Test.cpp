@@ -1,9 +1,11 @@
 // The parser's test window: a long script file read whole, the first parse error in the
 // parse-error window without any error stop, an unreadable file, and Gotoline.
 #include "fakes/ParseErrorGames.h"
+#include "fakes/ParseScript.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/RecordingSeams.h"
 #include "language/SourceLines.h"
+#include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "runtime/QZ.h"
 #include "runtime/QZInterpreter.h"
@@ -136,6 +138,28 @@ TEST(Form1Test, TheFirstParseErrorShowsInTheParseErrorWindowOnly)
         EXPECT_EQ(QZInterpreter::lastErrorLine, 0) << game;
         EXPECT_EQ(QZInterpreter::lastErrorMessage, "") << game;
         EXPECT_TRUE(run.dialogs.messages.empty()) << game;
+    }
+}
+
+// The raw lines are cleaned as a game's are: a TAB stays part of its line.
+TEST(Form1Test, TheFileParsesAsTheSameScriptWouldInAGame)
+{
+    const std::vector<std::vector<std::string>> scripts = {
+        {"\tprogram{", "}program"},
+        {"PROGRAM{ ; the whole game", "\tstates{", "}states", "}program"},
+        {"program{", "states{", "begin{", "loop{", "moveleft me 1\t", "}loop", "}begin", "}states",
+         "}program"},
+    };
+    for (const std::vector<std::string>& script : scripts) {
+        QTemporaryDir folder;
+        const ParseOutcome inAGame = parseScriptLines(script);
+        Form1Run run;
+        run.parse(writeFile(folder, script));
+        ASSERT_EQ(Forms::isLoaded<ParseError>(), !inAGame.ok) << script.front();
+        if (!inAGame.ok) {
+            EXPECT_EQ(Forms::get<ParseError>().ErrorText->toPlainText(),
+                      Cp1252::toShownText(inAGame.text)) << script.front();
+        }
     }
 }
 

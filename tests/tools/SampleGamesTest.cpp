@@ -2,9 +2,11 @@
 // keys of a plan, each reaches its end, seen in the last state, the variables and the
 // background of the last frame; and every sample plays long without a run-time error.
 #include "platform/TextFile.h"
+#include "runtime/QZMap.h"
 #include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -56,6 +58,20 @@ QStringList keyArguments(const std::string& plan, int pressGap)
         }
     }
     return arguments;
+}
+
+// The games of tests/games/SAMPLES, which a first start gets.
+std::vector<std::string> listedSamples()
+{
+    std::vector<std::string> lines;
+    EXPECT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", lines));
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] != '#')
+            names.push_back(line);
+    }
+    EXPECT_FALSE(names.empty());
+    return names;
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -139,18 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
                40, 40, qRgb(120, 190, 240)},
         // Down to the left coin and stand there until the ghost of the middle row comes.
         Ending{"MazeLost", "maze", 6, "S D4 w400", 450, "lost",
-               {"text$state         =\"lost\"", "counter$coins      =1"}, 40, 40, qRgb(50, 30, 70)}),
+               {"text$state         =\"lost\"", "counter$coins      =1"}, 40, 40, qRgb(50, 30, 70)},
+        // Under each apple as it comes down, and out from under the bombs.
+        Ending{"ApplesWon", "apples", 0,
+               "S w92 R5 w84 L3 w134 L4 w76 R14 w22 R1 w80 L2 w4 R1 w28 L20 w50 R5 w28 R10 w18 "
+               "L12 w26 R8 w24 L12 w6",
+               790, "won", {"text$state         =\"won\"", "counter$caught     =15"}, 40, 40,
+               qRgb(251, 203, 77)},
+        // The basket stays where it is, and the first apple falls beside it.
+        Ending{"ApplesLost", "apples", 0, "S w400", 402, "lost",
+               {"text$state         =\"lost\"", "counter$caught     =0"}, 40, 40, qRgb(89, 25, 25)},
+        // After each gem in turn, out of the way of the comets.
+        Ending{"CometsWon", "comets", 0,
+               "S U9 L3 D27 R3 D3 L6 U39 R3 D9 L3 D3 L3 D3 L3 D3 L3 R21 D3 R3 D3 R3 D3 U3 L15 U15 "
+               "R3 U3 R3 U3 R3 L6 R6 U6 R3 L3 D15 L3 D3 L3 D3 L3 D3",
+               280, "won", {"text$state         =\"won\"", "counter$gems       =10"}, 40, 40,
+               qRgb(30, 120, 130)},
+        // Over to the right and wait there until a comet comes by.
+        Ending{"CometsLost", "comets", 0, "S R23 w600", 625, "lost",
+               {"text$state         =\"lost\"", "counter$gems       =0"}, 40, 40, qRgb(150, 40, 20)}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 // Every game that a first start gets, started with the space bar and steered all over,
 // keeps going for 1,000 steps.
 TEST(SampleLongRunTest, EveryListedSamplePlaysAThousandStepsWithoutARunTimeError)
 {
-    std::vector<std::string> names;
-    ASSERT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", names));
-    for (const std::string& name : names) {
-        if (name.empty() || name[0] == '#')
-            continue;
+    for (const std::string& name : listedSamples()) {
         SCOPED_TRACE(name);
         const QzrunResult result =
             runQzrun(QStringList{"--steps", "1000", "--seed", "3"}
@@ -160,6 +190,32 @@ TEST(SampleLongRunTest, EveryListedSamplePlaysAThousandStepsWithoutARunTimeError
         EXPECT_EQ(result.out.find("run-time error"), std::string::npos) << result.out;
         EXPECT_EQ(result.err, "");
     }
+}
+
+// The sample maps are the map editor's own files: each opens, and saving it again writes
+// the very same bytes.
+TEST(SampleMapTest, EverySampleMapOpensAndSavesUnchanged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int maps = 0;
+    for (const std::string& name : listedSamples()) {
+        const QDir game(sampleGame(QString::fromStdString(name)));
+        for (const QString& file : game.entryList({"*.map"}, QDir::Files)) {
+            SCOPED_TRACE(file.toStdString());
+            ++maps;
+            QZMap map;
+            ASSERT_TRUE(map.load(game.filePath(file)));
+            const QString copy = dir.filePath(file);
+            ASSERT_TRUE(map.save(copy));
+            std::string original;
+            std::string saved;
+            ASSERT_TRUE(TextFile::readAll(game.filePath(file), original));
+            ASSERT_TRUE(TextFile::readAll(copy, saved));
+            EXPECT_EQ(saved, original);
+        }
+    }
+    EXPECT_GT(maps, 0);
 }
 
 }  // namespace

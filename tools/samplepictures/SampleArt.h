@@ -68,3 +68,5 @@ bool saveMap(const SampleFolder& folder, const QString& fileName, const std::str
 constexpr int Red = 1, Orange = 2, Yellow = 4, Green = 8, Cyan = 16, Blue = 32, Purple = 64;
 
 bool drawMazeWalk(const SampleFolder& folder);
+bool drawAppleCatch(const SampleFolder& folder);
+bool drawCometChase(const SampleFolder& folder);

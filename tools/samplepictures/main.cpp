@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     }
     const QString games = QString::fromLocal8Bit(argv[1]);
     const QString gifs = QString::fromLocal8Bit(argv[2]);
-    const bool drawn = drawMazeWalk(SampleFolder(games, gifs, "maze"));
+    const bool drawn = drawMazeWalk(SampleFolder(games, gifs, "maze"))
+                       && drawAppleCatch(SampleFolder(games, gifs, "apples"))
+                       && drawCometChase(SampleFolder(games, gifs, "comets"));
     return drawn ? 0 : 1;
 }
