@@ -1,6 +1,8 @@
 #include "editor/CodeEditor.h"
 
 #include "editor/EditorPictures.h"
+#include "editor/PrintForm.h"
+#include "editor/ScriptPrint.h"
 #include "editor/ViewText.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -62,7 +64,6 @@ void CodeEditor::buildControls()
     // Seen only while both toolbars are hidden, so it lies beneath them.
     showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
     showStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showStatus->setTextFormat(Qt::PlainText);  // the search prompt's blanks place its hint
     showStatus->setFont(Faces::sansSerif(9.75));
 
     // Neither this bar nor what it holds takes the mouse or the focus.
@@ -124,7 +125,7 @@ void CodeEditor::buildToolButtons()
         {"SearchButton", "Search (Ctrl-S)", 56, EditorPictures::Button::Search, &CodeEditor::SearchMnu_Click},
         {"UndoButton", "Undo (Ctrl-Z)", 84, EditorPictures::Button::Undo, &CodeEditor::UndoEdit},
         {"FontButton", "Change Font", 120, EditorPictures::Button::Font, nullptr},
-        {"PrintButton", "Print", 148, EditorPictures::Button::Print, nullptr},
+        {"PrintButton", "Print", 148, EditorPictures::Button::Print, &CodeEditor::PrintButton_Click},
     }};
     for (const ToolButton& b : buttons) {
         auto* button = new QToolButton(toolbar2);
@@ -170,7 +171,7 @@ void CodeEditor::buildMenus()
     addItem(file, "SaveMnu", "&Save", none, &CodeEditor::SaveMnu_Click);
     addItem(file, "SaveAsMnu", "S&ave Checkpoint...", none, nullptr);
     addSeparator(file, "fs1");
-    addItem(file, "PrintMnu", "&Print", none, nullptr);
+    addItem(file, "PrintMnu", "&Print", none, &CodeEditor::PrintMnu_Click);
 
     QMenu* edit = addMenu("EditMnu", "&Edit");
     addItem(edit, "UndoMnu", "&Undo", ctrl(Qt::Key_Z), &CodeEditor::UndoEdit);
@@ -407,6 +408,28 @@ void CodeEditor::CloseMinibuffer()
     showMinibuffer();
 }
 
+void CodeEditor::PrintButton_Click()
+{
+    if (!QZ::ChoosePrinter())
+        return;
+    ScriptPrint job;
+    if (job.prepare(model.scriptFile())) {
+        model.beginPrinting();
+        showPrompt();
+        inner->repaint();  // "Printing..." is seen before the print holds the window
+        setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        job.print(model.text(), codeView->font().family());
+        QApplication::restoreOverrideCursor();
+        setEnabled(true);
+        model.endPrinting();
+        showPrompt();
+    }
+    // Said only now: a message box over a disabled window could not be answered.
+    if (!job.failure().empty())
+        dialogs().messageBox(job.failure());
+}
+
 void CodeEditor::Minibuffer_KeyDown(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Escape) {
@@ -447,16 +470,20 @@ void CodeEditor::showState()
 
 void CodeEditor::showMinibuffer()
 {
+    showPrompt();
+    if (model.focus() == CodeEditorModel::Focus::Minibuffer && model.minibufferMode() != 0)
+        minibuffer->setFocus();
+    else
+        codeView->setFocus();
+}
+
+void CodeEditor::showPrompt()
+{
     showStatus->setText(ScreenText::label(model.statusText()));
     const QString typed = Cp1252::toUnicode(model.minibufferText());
     if (minibuffer->text() != typed)
         minibuffer->setText(typed);
-    const bool open = model.minibufferMode() != 0;
-    minibuffer->setVisible(open);
+    minibuffer->setVisible(model.minibufferMode() != 0);
     toolbar2->setVisible(model.toolbarsShown());
     toolbar1->setVisible(model.toolbarsShown());
-    if (model.focus() == CodeEditorModel::Focus::Minibuffer && open)
-        minibuffer->setFocus();
-    else
-        codeView->setFocus();
 }

@@ -76,11 +76,14 @@ private:
     void GotoLinePrompt();
     void SearchMnu_Click();
     void CloseMinibuffer();
+    void PrintButton_Click();
+    void PrintMnu_Click() { PrintButton_Click(); }
 
     void pullCaret();        // the box's caret into the model
     void showModelText();    // the model's text and caret into the box
     void showState();        // caption, position display, help bar, undo button
-    void showMinibuffer();   // the prompt, the box and the toolbars; the focus where the model says
+    void showMinibuffer();   // showPrompt, and the focus where the model says
+    void showPrompt();       // ShowStatus, the box and the toolbars
     void queueTab();
 
     CodeEditorModel model;

@@ -214,6 +214,21 @@ void CodeEditorModel::searchNext()
     focus_ = Focus::CodeView;
 }
 
+void CodeEditorModel::beginPrinting()
+{
+    statusText_ = "Printing...";
+    printing_ = true;
+}
+
+void CodeEditorModel::endPrinting()
+{
+    printing_ = false;
+    if (minibufferMode_ == Minibuffer::GotoLine)
+        statusText_ = Minibuffer::gotoLinePrompt;
+    else if (minibufferMode_ == Minibuffer::Search)
+        statusText_ = Minibuffer::searchPrompt;
+}
+
 void CodeEditorModel::replaceText(std::string newText)
 {
     if (newText != text_) {

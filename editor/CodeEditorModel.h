@@ -54,13 +54,19 @@ public:
     const std::string& statusText() const { return statusText_; }  // ShowStatus's caption
     const std::string& minibufferText() const { return minibufferText_; }
     void setMinibufferText(std::string typed) { minibufferText_ = std::move(typed); }
-    bool toolbarsShown() const { return minibufferMode_ == 0; }
+    bool toolbarsShown() const { return minibufferMode_ == 0 && !printing_; }
     Focus focus() const { return focus_; }
     void GotoLinePrompt();
     void SearchPrompt();
     void CloseMinibuffer();
     void SearchMnu_Click();   // the search prompt, or the next match while it is open
     void Minibuffer_Enter();  // go to the typed line, or search; the key is consumed
+
+    // While printing both toolbars are hidden and ShowStatus says so; afterwards they are
+    // as they were, and ShowStatus, covered again, still says so unless a prompt is open.
+    void beginPrinting();
+    void endPrinting();
+    const std::string& scriptFile() const { return currentFile; }  // the path text given to LoadFile
 
 private:
     void DisplayCursorPos(int line, int col);
@@ -85,6 +91,7 @@ private:
     std::string statusText_;
     std::string minibufferText_;
     Focus focus_ = Focus::CodeView;
+    bool printing_ = false;
 };
 
 // The path text of the current game's script, "games\" + its folder + "code.txt".

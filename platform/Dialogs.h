@@ -1,7 +1,9 @@
-// The dialogs seam: message boxes, the Yes/No/Cancel question, the input box and the beep. The windows
-// install the real one; tests install a recording fake, so no message box ever blocks a
+// The dialogs seam: message boxes, the Yes/No/Cancel question, the input box, the save
+// dialog and the beep. The windows install the real one; tests install a recording fake, so no message box ever blocks a
 // run without a person.
 #pragma once
+
+#include <QString>
 
 #include <string>
 
@@ -25,6 +27,13 @@ public:
     {
         messageBox(prompt, title);
         return {};
+    }
+    // The platform's save dialog, starting at suggested (a real path): false for Cancel,
+    // else chosen is the file named. Where no person can answer, it is cancelled.
+    virtual bool saveFileName(const std::string& /*title*/, const QString& /*suggested*/,
+                              const QString& /*filter*/, QString& /*chosen*/)
+    {
+        return false;
     }
     virtual void beep() = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/ScreenText.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +49,17 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
         QInputDialog::getText(QApplication::activeWindow(), ScreenText::caption(title),
                               ScreenText::quoted(prompt), QLineEdit::Normal, QString(), &answered);
     return answered ? Cp1252::fromUnicode(answer) : std::string();
+}
+
+bool QtDialogs::saveFileName(const std::string& title, const QString& suggested, const QString& filter,
+                             QString& chosen)
+{
+    const QString named =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), Cp1252::toUnicode(title), suggested, filter);
+    if (named.isEmpty())
+        return false;
+    chosen = named;
+    return true;
 }
 
 void QtDialogs::beep()

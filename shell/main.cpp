@@ -1,6 +1,7 @@
 // The quazel executable: the windows behind the run's seams, then start-up; the program
 // ends when its last window closes.
 #include "platform/QtDialogs.h"
+#include "platform/QtPrinters.h"
 #include "platform/WindowStyle.h"
 #include "shell/QZMain.h"
 #include "shell/WindowSeams.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     WindowStyle::applyToApplication();
     QtDialogs dialogs;
     setDialogs(&dialogs);
+    QtPrinters systemPrinters;
+    setPrinters(&systemPrinters);
     WindowSeams windows;
     WorkbenchSeam workbench;
     if (!QZ::Main())

@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
 # when they are missing, then configures and builds out of tree in build/.
 
-QUAZEL_PACKAGES="build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev liblua5.4-dev xvfb xauth x11-utils xdotool imagemagick time fonts-liberation python3"
+QUAZEL_PACKAGES="build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev liblua5.4-dev xvfb xauth x11-utils xdotool imagemagick time fonts-liberation python3 poppler-utils"
 
 quazel_install_packages() {
   local missing=""

@@ -15,6 +15,8 @@ public:
     std::deque<Answer> answers;  // taken one per question; Cancel once it is empty
     std::vector<std::string> prompts;  // every input box's prompt, in order
     std::deque<std::string> typed;     // taken one per input box; Cancel ("") once it is empty
+    std::deque<QString> savedAs;      // taken one per save dialog; Cancel once it is empty
+    std::vector<QString> suggestions;  // every save dialog's starting file, in order
     int beeps = 0;
 
     // Nested recorders restore the one before them.
@@ -43,6 +45,15 @@ public:
         std::string answer = typed.front();
         typed.pop_front();
         return answer;
+    }
+    bool saveFileName(const std::string&, const QString& suggested, const QString&, QString& chosen) override
+    {
+        suggestions.push_back(suggested);
+        if (savedAs.empty())
+            return false;
+        chosen = savedAs.front();
+        savedAs.pop_front();
+        return true;
     }
     void beep() override { ++beeps; }
 

@@ -4,9 +4,12 @@
 #include "shell/CaptionFit.h"
 
 #include "editor/HelpLineCases.h"
+#include "editor/PrintForm.h"
 #include "fakes/EveryWindow.h"
+#include "fakes/FakePrinters.h"
 #include "fakes/RecordingDialogs.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -30,6 +33,8 @@ const struct {
     const char* why;
 } exceptions[] = {
     {"QuazelMain/Label1", "the action panel, centred in the window, lies over it while a game is chosen"},
+    {"CodeEditor/ShowStatus", "the search prompt's hint stands 100 blanks after \"Search For:\", to the right of the "
+                              "box; at the window's first width its last characters lie past the edge"},
 };
 
 // Looks at a window as it stands and keeps what does not fit, named by the moment.
@@ -137,6 +142,18 @@ void codeEditor(Looks& looks)
         QTest::keyClick(view, Qt::Key_Right);
         looks.at(editor, std::string("help bar on \"") + c.line + "\"");
     }
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    looks.at(editor, "the go-to-line prompt");
+    editor.findChild<QAction*>(QStringLiteral("SearchMnu"))->trigger();
+    looks.at(editor, "the search prompt");
+}
+
+void printForm(Looks& looks)
+{
+    FakePrinters printers({"A printer with a long name, Office", "Print to PDF"}, "Print to PDF");
+    PrintForm form;
+    form.show();
+    looks.at(form, "two printers");
 }
 
 void gameWindow(Looks& looks)
@@ -215,6 +232,7 @@ const struct {
     {"spy window", spyWindow, {}},
     {"parse-error window", parseError, {}},
     {"checkpoint window", tracker, {}},
+    {"printer dialog", printForm, {}},
     {"map editor", mapEditor, {}},
     {"properties window", properties, {}},
     {"resources window", resources, {}},

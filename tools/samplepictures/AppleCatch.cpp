@@ -58,12 +58,10 @@ QImage titlePicture()
 {
     QImage picture = orchardPicture();
     QPainter p(&picture);
-    letter(p, QRect(0, 90, 480, 80), "APPLE CATCH", 54, QColor(255, 240, 90));
-    letter(p, QRect(30, 180, 420, 170),
-           "Move the basket with the left and right arrow keys.\nCatch 15 apples.\n"
-           "Don't let an apple hit the ground, and never catch a bomb!",
-           19, QColor(255, 255, 255));
-    letter(p, QRect(0, 370, 480, 50), "Press SPACE to start", 26, QColor(255, 240, 90));
+    titleLettering(p, "APPLE CATCH",
+                   "Move the basket with the left and right arrow keys.\nCatch 15 apples.\n"
+                   "Don't let an apple hit the ground, and never catch a bomb!",
+                   QColor(255, 240, 90));
     return picture;
 }
 
@@ -113,20 +111,16 @@ QImage appleFrame()
 
 std::vector<QImage> bombFrames()
 {
-    std::vector<QImage> frames;
-    for (int k = 0; k < 2; ++k) {
-        frames.push_back(drawFrame(28, 28, [k](QPainter& p) {
-            p.setBrush(QColor(55, 55, 65));
-            p.drawEllipse(2, 6, 22, 22);
-            p.setBrush(QColor(120, 120, 135));
-            p.drawEllipse(7, 11, 5, 5);
-            p.setBrush(QColor(200, 180, 140));
-            p.drawRect(16, 3, 3, 6);  // the fuse
-            p.setBrush(k == 0 ? QColor(255, 220, 40) : QColor(255, 120, 30));
-            p.drawEllipse(k == 0 ? 18 : 17, 0, k == 0 ? 7 : 9, k == 0 ? 5 : 6);
-        }));
-    }
-    return frames;
+    return drawFrames(2, 28, 28, [](QPainter& p, int k) {
+        p.setBrush(QColor(55, 55, 65));
+        p.drawEllipse(2, 6, 22, 22);
+        p.setBrush(QColor(120, 120, 135));
+        p.drawEllipse(7, 11, 5, 5);
+        p.setBrush(QColor(200, 180, 140));
+        p.drawRect(16, 3, 3, 6);  // the fuse
+        p.setBrush(k == 0 ? QColor(255, 220, 40) : QColor(255, 120, 30));
+        p.drawEllipse(k == 0 ? 18 : 17, 0, k == 0 ? 7 : 9, k == 0 ? 5 : 6);
+    });
 }
 
 // One of the basket's three parts, 24 pixels (10 world units) wide; the outer ones are

@@ -68,12 +68,10 @@ QImage titlePicture()
     QImage picture = filled(480, 480, night);
     QPainter p(&picture);
     drawStars(p, QColor(220, 220, 255));
-    letter(p, QRect(0, 60, 480, 80), "COMET CHASE", 54, QColor(255, 170, 60));
-    letter(p, QRect(30, 150, 420, 190),
-           "Fly your saucer with the arrow keys.\nCollect 10 gems before they fade away.\n"
-           "Comets bounce off the rocks: don't let one hit you!",
-           20, QColor(230, 240, 255));
-    letter(p, QRect(0, 360, 480, 50), "Press SPACE to start", 26, QColor(120, 230, 255));
+    titleLettering(p, "COMET CHASE",
+                   "Fly your saucer with the arrow keys.\nCollect 10 gems before they fade away.\n"
+                   "Comets bounce off the rocks: don't let one hit you!",
+                   QColor(255, 170, 60));
     return picture;
 }
 
@@ -104,23 +102,19 @@ QImage saucerFrame()
 
 std::vector<QImage> cometFrames()
 {
-    std::vector<QImage> frames;
-    for (int k = 0; k < 4; ++k) {
-        frames.push_back(drawFrame(32, 32, [k](QPainter& p) {
-            p.setBrush(QColor(255, 120, 30));
-            for (int f = 0; f < 8; ++f) {  // flames flicker round the head
-                const int reach = (f + k) % 2 == 0 ? 14 : 11;
-                const double angle = f * 3.14159265358979 / 4;
-                p.drawEllipse(QPoint(16 + int(reach * std::cos(angle)), 16 + int(reach * std::sin(angle))),
-                              3, 3);
-            }
-            p.setBrush(QColor(255, 200, 60));
-            p.drawEllipse(6, 6, 20, 20);
-            p.setBrush(QColor(255, 250, 210));
-            p.drawEllipse(11, 11, 9, 9);
-        }));
-    }
-    return frames;
+    return drawFrames(4, 32, 32, [](QPainter& p, int k) {
+        p.setBrush(QColor(255, 120, 30));
+        for (int f = 0; f < 8; ++f) {  // flames flicker round the head
+            const int reach = (f + k) % 2 == 0 ? 14 : 11;
+            const double angle = f * 3.14159265358979 / 4;
+            p.drawEllipse(QPoint(16 + int(reach * std::cos(angle)), 16 + int(reach * std::sin(angle))),
+                          3, 3);
+        }
+        p.setBrush(QColor(255, 200, 60));
+        p.drawEllipse(6, 6, 20, 20);
+        p.setBrush(QColor(255, 250, 210));
+        p.drawEllipse(11, 11, 9, 9);
+    });
 }
 
 QImage gemFrame()

@@ -92,12 +92,10 @@ QImage titlePicture()
         drawHedge(p, QRect(column * Square, 0, Square, Square));
         drawHedge(p, QRect(column * Square, 432, Square, Square));
     }
-    letter(p, QRect(0, 60, 480, 80), "MAZE WALK", 56, QColor(250, 220, 70));
-    letter(p, QRect(30, 150, 420, 190),
-           "Walk with the arrow keys.\nTake the three coins: then the door opens.\n"
-           "Keep away from the ghosts!",
-           20, QColor(240, 240, 240));
-    letter(p, QRect(0, 350, 480, 50), "Press SPACE to start", 26, QColor(250, 220, 70));
+    titleLettering(p, "MAZE WALK",
+                   "Walk with the arrow keys.\nTake the three coins: then the door opens.\n"
+                   "Keep away from the ghosts!",
+                   QColor(250, 220, 70));
     return picture;
 }
 
@@ -125,41 +123,33 @@ QImage endPicture(const QColor& sky, const QString& headline, const QString& hin
 
 std::vector<QImage> walkerFrames()
 {
-    std::vector<QImage> frames;
-    for (int k = 0; k < 4; ++k) {
-        frames.push_back(drawFrame(36, 36, [k](QPainter& p) {
-            const int step = (k % 2 == 0) ? 0 : (k == 1 ? 4 : -4);  // legs swing
-            p.setBrush(QColor(40, 60, 160));
-            p.drawRect(11 + step, 26, 5, 9);
-            p.drawRect(20 - step, 26, 5, 9);
-            p.setBrush(QColor(220, 60, 50));  // shirt
-            p.drawRect(9, 15, 18, 12);
-            p.setBrush(QColor(250, 200, 160));  // face
-            p.drawEllipse(10, 1, 16, 15);
-            p.setBrush(QColor(30, 30, 30));
-            p.drawRect(14, 6, 2, 3);
-            p.drawRect(20, 6, 2, 3);
-        }));
-    }
-    return frames;
+    return drawFrames(4, 36, 36, [](QPainter& p, int k) {
+        const int step = (k % 2 == 0) ? 0 : (k == 1 ? 4 : -4);  // legs swing
+        p.setBrush(QColor(40, 60, 160));
+        p.drawRect(11 + step, 26, 5, 9);
+        p.drawRect(20 - step, 26, 5, 9);
+        p.setBrush(QColor(220, 60, 50));  // shirt
+        p.drawRect(9, 15, 18, 12);
+        p.setBrush(QColor(250, 200, 160));  // face
+        p.drawEllipse(10, 1, 16, 15);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawRect(14, 6, 2, 3);
+        p.drawRect(20, 6, 2, 3);
+    });
 }
 
 std::vector<QImage> ghostFrames()
 {
-    std::vector<QImage> frames;
-    for (int k = 0; k < 2; ++k) {
-        frames.push_back(drawFrame(36, 36, [k](QPainter& p) {
-            p.setBrush(QColor(245, 245, 255));
-            p.drawEllipse(4, 2, 28, 26);
-            p.drawRect(4, 15, 28, 14);
-            for (int x = 4 + 4 * k; x < 32; x += 8)  // the hem waves
-                p.drawRect(x, 29, 4, 5);
-            p.setBrush(QColor(40, 40, 90));
-            p.drawEllipse(11, 10, 5, 7);
-            p.drawEllipse(20, 10, 5, 7);
-        }));
-    }
-    return frames;
+    return drawFrames(2, 36, 36, [](QPainter& p, int k) {
+        p.setBrush(QColor(245, 245, 255));
+        p.drawEllipse(4, 2, 28, 26);
+        p.drawRect(4, 15, 28, 14);
+        for (int x = 4 + 4 * k; x < 32; x += 8)  // the hem waves
+            p.drawRect(x, 29, 4, 5);
+        p.setBrush(QColor(40, 40, 90));
+        p.drawEllipse(11, 10, 5, 7);
+        p.drawEllipse(20, 10, 5, 7);
+    });
 }
 
 QImage coinFrame()

@@ -55,6 +55,15 @@ QImage drawFrame(int width, int height, const std::function<void(QPainter&)>& pa
     return frame;
 }
 
+std::vector<QImage> drawFrames(int count, int width, int height,
+                               const std::function<void(QPainter&, int frame)>& paint)
+{
+    std::vector<QImage> frames;
+    for (int k = 0; k < count; ++k)
+        frames.push_back(drawFrame(width, height, [&paint, k](QPainter& p) { paint(p, k); }));
+    return frames;
+}
+
 QImage spriteSheet(const std::vector<QImage>& frames)
 {
     const int w = frames.front().width();
@@ -99,6 +108,14 @@ void letter(QPainter& painter, const QRect& box, const QString& text, int pixelS
     painter.drawText(box.translated(2, 2), flags, text);
     painter.setPen(colour);
     painter.drawText(box, flags, text);
+}
+
+void titleLettering(QPainter& painter, const QString& name, const QString& howToPlay,
+                    const QColor& accent)
+{
+    letter(painter, QRect(0, 70, 480, 80), name, 54, accent);
+    letter(painter, QRect(30, 160, 420, 180), howToPlay, 20, QColor(240, 240, 240));
+    letter(painter, QRect(0, 360, 480, 50), "Press SPACE to start", 26, accent);
 }
 
 QImage filled(int width, int height, const QColor& colour)

@@ -32,6 +32,10 @@ private:
 // A frame drawn on a transparent picture by the painter given.
 QImage drawFrame(int width, int height, const std::function<void(QPainter&)>& paint);
 
+// The frames of an animated graphic, each drawn by the painter given with its number.
+std::vector<QImage> drawFrames(int count, int width, int height,
+                               const std::function<void(QPainter&, int frame)>& paint);
+
 // The ".spb" picture of the frames stacked downwards: each frame beside its mask, a
 // transparent pixel black in the image and white in the mask.
 QImage spriteSheet(const std::vector<QImage>& frames);
@@ -46,6 +50,11 @@ bool saveSprite(const SampleFolder& folder, const QString& name, Format sheetFor
 // Centred bold lettering with a dark shadow, so it reads on any background.
 void letter(QPainter& painter, const QRect& box, const QString& text, int pixelSize,
             const QColor& colour);
+
+// A title screen's words, placed alike in every sample: the game's name and the call to
+// start in the accent colour, how to play between them.
+void titleLettering(QPainter& painter, const QString& name, const QString& howToPlay,
+                    const QColor& accent);
 
 QImage filled(int width, int height, const QColor& colour);
 
