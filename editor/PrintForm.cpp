@@ -1,13 +1,13 @@
 #include "editor/PrintForm.h"
 
 #include "editor/PrinterChoice.h"
+#include "platform/Placement.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace QZ {
 
@@ -64,8 +64,7 @@ PrintForm::PrintForm(QWidget* parent)
     QPushButton* cancel = addButton(this, "Cancel", "&Cancel", inTwips(4080, 1200, 1215, 375));
     connect(cancel, &QPushButton::clicked, this, &PrintForm::Cancel_Click);
 
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    Placement::place(*this);
     Form_Load();
 }
 

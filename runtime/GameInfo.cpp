@@ -14,7 +14,12 @@ void readGameProperties(const QString& propPath, GameInfo& game)
     game.gameTitle = lines.size() > 1 ? lines[1] : std::string();
 }
 
+std::string gameFile(const GameInfo& game, const std::string& fileName)
+{
+    return "games\\" + game.folderName + fileName;
+}
+
 std::string propertiesFile(const GameInfo& game)
 {
-    return "games\\" + game.folderName + "prop.qzd";
+    return gameFile(game, "prop.qzd");
 }

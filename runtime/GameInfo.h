@@ -11,6 +11,10 @@ struct GameInfo {
     std::string folderName;  // the folder's name inside "games\", followed by a backslash
 };
 
+// The path text of a file of the game's folder, "games\<folder>\<fileName>"; with an
+// empty fileName, the folder's own.
+std::string gameFile(const GameInfo& game, const std::string& fileName);
+
 // The path text of the game's properties file, "games\<folder>\prop.qzd".
 std::string propertiesFile(const GameInfo& game);
 

@@ -8,12 +8,11 @@
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
+#include "shell/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-
-#include <algorithm>
 
 GameList::GameList(std::vector<GameInfo> games) : games_(std::move(games)) {}
 
@@ -26,26 +25,6 @@ const GameInfo& GameList::operator()(int n) const
 }
 
 namespace {
-
-// A path text can name the entry only when Windows-1252 holds its name and no
-// backslash splits it.
-bool addressable(const QString& name)
-{
-    return !name.contains('\\') && Cp1252::toUnicode(Cp1252::fromUnicode(name)) == name;
-}
-
-// Letter case ignored, as the user reads the names; exact order only between names
-// that differ in case alone, so the order never depends on the file system.
-QStringList sortedEntries(const QString& folder, QDir::Filters kind)
-{
-    QStringList names = QDir(folder).entryList(kind | QDir::NoDotAndDotDot);
-    names.removeIf([](const QString& name) { return !addressable(name); });
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
-        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
-    });
-    return names;
-}
 
 // The games folder belongs to the installation, but a user may have removed it.
 bool findOrMakeGamesFolder(QString& games)
@@ -130,7 +109,7 @@ std::string CreateNewGame()
     return name;
 }
 
-bool SaveGameProperties()
+bool SaveGameProperties(bool sayWhy)
 {
     // Either box may hold a pasted line break; the file must stay two lines.
     const std::string bytes = TextFile::joinLines(
@@ -139,7 +118,8 @@ bool SaveGameProperties()
     QString path;
     if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes))
         return true;
-    dialogs().messageBox("I can't save the title and author in " + pathText + "!");
+    if (sayWhy)
+        dialogs().messageBox("I can't save the title and author in " + pathText + "!");
     return false;
 }
 
@@ -160,14 +140,16 @@ QString gameIcon(const GameInfo& game)
 QString gameIcon(const GameInfo& game, QImage& picture)
 {
     QString folder;
-    if (!GamePath::resolveGameFile("games\\" + game.folderName, folder))
+    if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return {};
     for (const QString& name : sortedEntries(folder, QDir::Files)) {
-        // "icon.spr" is a sprite file, not the game's picture. A link leading out of the
-        // games folder is not read, as at run time.
+        // "icon.spr" and "icon.spb" are a sprite's files, not the game's picture, though
+        // the ".spb" is a BMP. A link leading out of the games folder is not read, as at
+        // run time.
         QString path;
         if (name.startsWith(QLatin1String("icon."), Qt::CaseInsensitive)
-            && GamePath::resolveGameFile("games\\" + game.folderName + Cp1252::fromUnicode(name), path)
+            && !name.endsWith(QLatin1String(".spb"), Qt::CaseInsensitive)
+            && GamePath::resolveGameFile(gameFile(game, Cp1252::fromUnicode(name)), path)
             && Picture::load(path, picture))
             return path;
     }

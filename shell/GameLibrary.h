@@ -37,9 +37,9 @@ void ListGames(GameList& list, std::int32_t& count);
 // and then no new folder is left behind.
 std::string CreateNewGame();
 
-// Rewrites the selected game's "prop.qzd" with its author and title; false after saying
-// why, and the old file stays.
-bool SaveGameProperties();
+// Rewrites the selected game's "prop.qzd" with its author and title; false when it
+// failed, and the old file stays. It says why unless the caller has said so already.
+bool SaveGameProperties(bool sayWhy = true);
 
 }  // namespace QZ
 
@@ -47,7 +47,8 @@ bool SaveGameProperties();
 std::string newGameFolderName(long long n);
 
 // The real path of the game's icon: the first "icon.*" of its folder, in name order with
-// letter case ignored, that is a BMP, GIF or JPEG picture. Empty when there is none.
+// letter case ignored, that is a BMP, GIF or JPEG picture and no sprite's ".spb". Empty
+// when there is none.
 QString gameIcon(const GameInfo& game);
 // The same, with the icon's picture as it was loaded to test it.
 QString gameIcon(const GameInfo& game, QImage& picture);

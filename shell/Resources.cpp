@@ -1,13 +1,104 @@
 #include "shell/Resources.h"
 
+<<<<<<< HEAD
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+=======
+#include "platform/Cp1252.h"
+#include "platform/Placement.h"
+#include "shell/Backgrounds.h"
+#include "shell/Forms.h"
+#include "shell/PictureRowBar.h"
+#include "shell/PlaceControl.h"
+#include "shell/QZ.h"
+
+namespace {
+
+const QColor darkGrey(64, 64, 64);
+
+QLabel* sectionLabel(QWidget* parent, const char* name, const char* caption, int top)
+{
+    auto* made = place<QLabel>(parent, name, 120, top, 1695, 255);
+    made->setText(caption);
+    QFont bold;  // only the weight: the face stays the program's
+    bold.setBold(true);
+    made->setFont(bold);
+    return made;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left)
+{
+    auto* made = place<QPushButton>(parent, name, left, 120, 1215, 255);
+    made->setText(caption);
+    return made;
+}
+
+}  // namespace
+>>>>>>> main
 
 Resources::Resources()
 {
     setObjectName("Resources");
     setWindowTitle("Resources");
-    resize(twips(6150), twips(4740));
+    setFixedSize(twips(6150), twips(4740));
+    Placement::place(*this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, darkGrey);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    buildControls();
+    ListBackgrounds();
+    BackgroundScroll->setMaximum(PictureRow::scrollMaximum(BackgroundNames));
+    BackgroundScroll_Change();
+}
+
+void Resources::buildControls()
+{
+    Label1[0] = sectionLabel(this, "Label1(0)", "Backgrounds", 120);
+    AddBackground = button(this, "AddBackground", "&Add...", 1680);
+    Command1 = button(this, "Command1", "&Remove...", 3000);
+    const int imageLefts[] = {360, 1920, 3480, 4920};
+    const int titleLefts[] = {120, 1680, 3240, 4680};
+    for (int i = 0; i < PictureRow::Slots; ++i) {
+        ShowBackground[i] =
+            place<QLabel>(this, QString("ShowBackground(%1)").arg(i), imageLefts[i], 480, 855, 855);
+        ShowBackground[i]->setScaledContents(true);
+        ShowBackgroundTitle[i] =
+            place<QLabel>(this, QString("ShowBackgroundTitle(%1)").arg(i), titleLefts[i], 1440, 1335, 255);
+        ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
+    }
+    BackgroundScroll = pictureRowBar(this, "BackgroundScroll", 0, 1920, 6135);
+    Line1 = place<QFrame>(this, "Line1", 0, 2280, 6120, 15);
+    QPalette white = Line1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Line1->setPalette(white);
+    Line1->setAutoFillBackground(true);
+    Label1[1] = sectionLabel(this, "Label1(1)", "Sprites", 2400);
+    connect(BackgroundScroll, &QScrollBar::valueChanged, this, &Resources::BackgroundScroll_Change);
+}
+
+void Resources::ListBackgrounds()
+{
+    BackgroundNames = Backgrounds::list(QZ::CurrentGame);
+}
+
+void Resources::BackgroundScroll_Change()
+{
+    const auto shown = PictureRow::at(BackgroundNames, BackgroundScroll->value());
+    for (int i = 0; i < PictureRow::Slots; ++i) {
+        ShowBackground[i]->clear();
+        ShowBackgroundTitle[i]->clear();
+        if (shown[i].empty())
+            continue;
+        QImage picture;
+        if (Backgrounds::picture(QZ::CurrentGame, shown[i], picture))
+            ShowBackground[i]->setPixmap(QPixmap::fromImage(picture));
+        // A name too long for its title keeps its start and its extension.
+        QLabel* title = ShowBackgroundTitle[i];
+        title->setText(title->fontMetrics().elidedText(Cp1252::toUnicode(shown[i]), Qt::ElideMiddle,
+                                                       title->width()));
+    }
 }
 
 void Resources::closeEvent(QCloseEvent*)

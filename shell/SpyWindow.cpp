@@ -7,21 +7,17 @@
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
+<<<<<<< HEAD
+=======
+#include "shell/Forms.h"
+#include "shell/PlaceControl.h"
+>>>>>>> main
 
 #include <charconv>
 #include <initializer_list>
 #include <memory>
 
 namespace {
-
-template <class Control>
-Control* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    return control;
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top,
               int width)

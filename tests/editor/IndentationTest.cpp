@@ -3,11 +3,11 @@
 #include "editor/CodeEditorModel.h"
 #include "editor/Indentation.h"
 #include "fakes/RecordingDialogs.h"
+#include "language/SourceLines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -158,17 +158,6 @@ std::string repeated(const std::string& line, int times)
     return text;
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return lines;
-}
-
 // Deep nesting would grow the text with the square of its depth: past depth 1000, or past
 // four times the text's size, the lines keep their own indentation.
 TEST(IndentationTest, DeepNestingIsIndentedOnlyWithinItsBounds)
@@ -178,11 +167,12 @@ TEST(IndentationTest, DeepNestingIsIndentedOnlyWithinItsBounds)
     const std::string longLine = "a{ ;" + std::string(400, 'c') + "\r\n";
     std::string text = repeated(longLine, 1100);
     AutoIndentAll(text);
-    const std::vector<std::string> lines = linesOf(text);
-    ASSERT_EQ(lines.size(), 1100u);
-    EXPECT_EQ(lines[1000], std::string(2000, ' ') + longLine.substr(0, longLine.size() - 2));  // depth 1000
-    EXPECT_EQ(lines[1001], longLine.substr(0, longLine.size() - 2));
-    EXPECT_EQ(lines[1099], longLine.substr(0, longLine.size() - 2));
+    const SourceLines lines = SourceLines::fromText(text);  // and the empty one after the last break
+    const std::string line = longLine.substr(0, longLine.size() - 2);
+    ASSERT_EQ(lines.upperBound(), 1101);
+    EXPECT_EQ(lines(1001), std::string(2000, ' ') + line);  // depth 1000
+    EXPECT_EQ(lines(1002), line);
+    EXPECT_EQ(lines(1100), line);
 
     // Short lines: four times the size comes first.
     const std::string braces = repeated("{\r\n", 2000);
@@ -190,10 +180,10 @@ TEST(IndentationTest, DeepNestingIsIndentedOnlyWithinItsBounds)
     AutoIndentAll(text);
     EXPECT_LE(text.size(), 4 * braces.size());
     EXPECT_GT(text.size(), 3 * braces.size());
-    const std::vector<std::string> shortLines = linesOf(text);
-    ASSERT_EQ(shortLines.size(), 2000u);
-    EXPECT_EQ(shortLines[1], "  {");
-    EXPECT_EQ(shortLines[1999], "{");
+    const SourceLines shortLines = SourceLines::fromText(text);
+    ASSERT_EQ(shortLines.upperBound(), 2001);
+    EXPECT_EQ(shortLines(2), "  {");
+    EXPECT_EQ(shortLines(2000), "{");
 
     // 100,000 deep, 300 KB: what once took gigabytes.
     const std::string deep = repeated("{\r\n", 100000);

@@ -2,7 +2,8 @@
 // platform could not load is refused, and so is a damaged or oversized picture.
 #include "platform/Picture.h"
 
-#include <QBuffer>
+#include "fakes/EncodedPicture.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,15 +35,6 @@ QImage redBlue()
     image.setPixel(0, 0, qRgb(255, 0, 0));
     image.setPixel(1, 0, qRgb(0, 0, 255));
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A BMP header that claims a size but holds no pixels.
@@ -84,11 +76,11 @@ TEST_F(PictureTest, LoadsBmpGifAndJpegByContentAsRgb32)
         QByteArray bytes;
         bool exactPixels;  // JPEG is lossy
     } cases[] = {
-        {"picture.bmp", encoded(expected, "BMP"), true},
+        {"picture.bmp", encodedPicture(expected, "BMP"), true},
         {"picture.spb", gifRedBlue, true},
-        {"picture.gif", encoded(expected.scaled(16, 8), "JPEG"), false},
-        {"jpeg-named.bmp", encoded(expected.scaled(16, 8), "JPEG"), false},
-        {"no-extension", encoded(expected, "BMP"), true},
+        {"picture.gif", encodedPicture(expected.scaled(16, 8), "JPEG"), false},
+        {"jpeg-named.bmp", encodedPicture(expected.scaled(16, 8), "JPEG"), false},
+        {"no-extension", encodedPicture(expected, "BMP"), true},
     };
     for (const Case& c : cases) {
         QImage out;
@@ -108,7 +100,7 @@ TEST_F(PictureTest, LoadsBmpGifAndJpegByContentAsRgb32)
 // GIF's screen and image.
 QByteArray jpegClaiming(quint16 width, quint16 height)
 {
-    QByteArray jpeg = encoded(QImage(16, 16, QImage::Format_RGB32), "JPEG");
+    QByteArray jpeg = encodedPicture(QImage(16, 16, QImage::Format_RGB32), "JPEG");
     const qsizetype frame = jpeg.indexOf(bytes("\xFF\xC0"));
     const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
     return jpeg.replace(frame + 5, 4, size, 4);
@@ -124,13 +116,13 @@ QByteArray gifClaiming(quint16 width, quint16 height)
 
 TEST_F(PictureTest, RefusesOtherFormatsDamageAndHugeSizes)
 {
-    const QByteArray bmp = encoded(redBlue().scaled(64, 64), "BMP");
-    const QByteArray jpeg = encoded(redBlue().scaled(64, 64), "JPEG");
+    const QByteArray bmp = encodedPicture(redBlue().scaled(64, 64), "BMP");
+    const QByteArray jpeg = encodedPicture(redBlue().scaled(64, 64), "JPEG");
     struct Case {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"png.bmp", encoded(redBlue(), "PNG")},
+        {"png.bmp", encodedPicture(redBlue(), "PNG")},
         {"text.gif", "GIF is a picture format\r\n"},
         {"empty.bmp", ""},
         {"bmp-cut-in-header.bmp", bmp.left(30)},

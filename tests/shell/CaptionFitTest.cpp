@@ -195,6 +195,15 @@ void properties(Looks& looks)
 void resources(Looks& looks)
 {
     looks.at(shown<Resources>(), "as loaded");
+    Forms::unload<Resources>();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (const char* name : {"sky.bmp", "the-great-big-castle-in-the-sky-at-night.bmp", "dusk.gif", "night.jpg", "w.jpg"})
+        picture.save(GamePath::programDirectory() + "/games/test/" + name, "BMP");
+    Resources& window = shown<Resources>();
+    looks.at(window, "five backgrounds, one with a long name");
+    window.BackgroundScroll->setValue(window.BackgroundScroll->maximum());
+    looks.at(window, "paged to the last background");
 }
 
 void parserTest(Looks& looks)

@@ -2,12 +2,12 @@
 // template, the properties file and a game's icon. No real games folder is touched.
 #include "shell/GameLibrary.h"
 
+#include "fakes/EncodedPicture.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -303,13 +303,7 @@ TEST_F(GameLibraryTest, PropertiesOfAMissingGameAreNotSaved)
 
 std::string encoded(const char* format)
 {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
+    return encodedPicture(filledPicture(4, 4, qRgb(255, 0, 0)), format).toStdString();
 }
 
 TEST_F(GameLibraryTest, TheIconIsTheFirstIconFileThatIsAPicture)
@@ -324,6 +318,7 @@ TEST_F(GameLibraryTest, TheIconIsTheFirstIconFileThatIsAPicture)
         {"the template's icon", {{"icon.bmp", bmp}}, "icon.bmp"},
         {"a sprite file is no icon", {{"icon.spr", "Simple, 16, 16, 1\r\n"}, {"icon.zzz", jpeg}},
          "icon.zzz"},
+        {"a sprite's picture is no icon", {{"icon.spb", bmp}, {"icon.spr", "Simple, 4, 4, 1\r\n"}}, ""},
         {"letter case ignored in the order", {{"ICON.GIF", jpeg}, {"icon.bmp", bmp}}, "icon.bmp"},
         {"capitals match", {{"ICON.JPG", jpeg}}, "ICON.JPG"},
         {"content decides, not the name", {{"icon.bmp", jpeg}}, "icon.bmp"},

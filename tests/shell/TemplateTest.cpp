@@ -3,7 +3,9 @@
 #include "editor/ScriptText.h"
 #include "fakes/ScriptRun.h"
 #include "platform/Picture.h"
+#include "platform/GamePath.h"
 #include "platform/TextFile.h"
+#include "shell/IconPool.h"
 
 #include <QDir>
 #include <QImage>
@@ -106,6 +108,20 @@ TEST(TemplateTest, EveryPoolPictureLoadsAndIsNamedForItsCopy)
         EXPECT_FALSE(picture("icons/" + name).isNull());
         // the chosen picture is copied as "icon" plus the name's last four characters
         EXPECT_TRUE(name.endsWith(".bmp") || name.endsWith(".gif") || name.endsWith(".jpg"));
+    }
+}
+
+TEST(TemplateTest, ThePoolOffersEveryPictureInEachFormatSoTheScrollBarHasWork)
+{
+    GamePath::ProgramDirectoryScope installed(templateFolder + "/..");
+    const std::vector<std::string> offered = IconPool::list();
+    const QStringList files = QDir(templateFile("icons")).entryList(QDir::Files);
+    EXPECT_EQ(offered.size(), std::size_t(files.size())) << "every file of the pool is a picture";
+    EXPECT_GE(offered.size(), 8u) << "more than the four slots show";
+    for (const char* extension : {".bmp", ".gif", ".jpg"}) {
+        EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                                [extension](const std::string& name) { return name.ends_with(extension); }))
+            << extension;
     }
 }
 

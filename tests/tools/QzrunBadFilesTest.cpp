@@ -1,10 +1,10 @@
 // Damaged and hostile sprite graphics, maps and backgrounds in a whole game run: each
 // either gives the statement's message or, where the files still load, is drawn clipped;
 // qzrun runs in its own process, so a crash or a hang shows as a failed run here.
+#include "fakes/EncodedPicture.h"
 #include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -28,13 +28,7 @@ QByteArray sampleBytes(const char* name)
 
 QByteArray encoded(const char* format)
 {
-    QImage image(40, 12, QImage::Format_RGB32);
-    image.fill(qRgb(200, 30, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodedPicture(filledPicture(40, 12, qRgb(200, 30, 30)), format);
 }
 
 // The bytes with a little-endian number written over them at an offset.

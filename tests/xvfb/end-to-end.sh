@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Quazel as a new user meets it, on an X server of its own: the launcher lists a sample
-# game, a click chooses it, Work opens the workbench with the script in the editor, Play
-# runs it, and the game window must show the game's background. Screenshots of the three
-# steps are left in SHOTS_DIR.
+# game, a click chooses it, Work opens the workbench with the script in the editor, its Res
+# and Prop buttons open the resources and properties windows, Play runs the game, and the
+# game window must show the game's background. Screenshots of each step are left in
+# SHOTS_DIR.
 # Usage: end-to-end.sh QUAZEL_BINARY TEMPLATE_QZD SAMPLE_GAME SHOTS_DIR
 # Needs the Debian packages xvfb, xdotool and imagemagick; it installs nothing. Without
 # Xvfb no X server can be had, and the test is skipped (exit 77).
@@ -14,68 +15,35 @@ sample="$3"
 shots="$4"
 
 source "$(dirname "$0")/xvfb-lib.sh"
+source "$(dirname "$0")/quazel-lib.sh"
 start_xvfb
 require_tool xdotool xdotool
 for tool in import convert compare; do require_tool "$tool" imagemagick; done
 
-# The program's own output goes with every failure.
-failed() {
-  fail "$* $(sed 's/^/  quazel: /' "$workdir/quazel.log" 2>/dev/null)"
-}
-
-# A program directory of its own: the binary, the template and a copy of the sample game,
-# so no real games folder is ever touched.
-program="$workdir/program"
-game="$(basename "$sample")"
-mkdir -p "$program/games"
-cp "$quazel" "$program/quazel"
-cp -r "$template" "$program/qzd"
-cp -r "$sample" "$program/games/$game"
-rm -f "$program/games/$game"/expected*.txt
-title="$(sed -n 2p "$sample/prop.qzd" | tr -d '\r')"
-
-# The window named $1 of $2 x $3 pixels, waited for up to ten seconds.
-window_of_size() {
-  local id width height
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      width="$WIDTH" height="$HEIGHT"
-      if [ "$width" = "$2" ] && [ "$height" = "$3" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-shot() {
-  sleep 1  # let the window paint
-  import -window root "$shots/$1.png"
-}
-
-click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
+make_program "$quazel" "$template" "$sample"
 
 mkdir -p "$shots"
-(cd "$program" && exec ./quazel) >"$workdir/quazel.log" 2>&1 &
-app_pid=$!
-
-launcher="$(window_of_size Quazel 594 390)" || failed "the launcher did not show"
+start_quazel
+launcher="$(launcher_window)"
 shot launcher
-# The first tile stands at (20, 10) of the tray, which stands at (0, 200).
-click "$launcher" 60 260
-sleep 0.5
-# Work, in the action panel centred in the window.
-click "$launcher" 304 186
-
-workbench="$(window_of_size "$title" 225 68)" || failed "the workbench of \"$title\" did not show"
+workbench="$(open_workbench "$launcher" action-panel)"
 # The code editor shows the game's script, its file named in the caption.
 xdotool search --onlyvisible --name "code\\.txt" >/dev/null || failed "the code editor did not show the script"
 shot workbench
+
+# The side windows: Prop shows the game's title, author and icon, and its Ok unloads it;
+# Res shows the game's backgrounds. Neither covers the workbench's buttons.
+click "$workbench" 176 12
+properties="$(window_of_size "Game Properties" 401 213)" || failed "the properties window did not show"
+shot properties
+# "&Ok" stands at (328, 16), 65 x 25.
+click "$properties" 360 28
+sleep 0.5
+xdotool search --onlyvisible --name "^Game Properties\$" >/dev/null && failed "Ok did not close the properties window"
+click "$workbench" 150 12
+window_of_size Resources 410 316 >/dev/null || failed "the resources window did not show"
+shot resources
+
 click "$workbench" 12 12
 
 gamewindow="$(window_of_size "$title" 480 480)" || failed "the game window did not show after Play"
@@ -97,4 +65,4 @@ done
 if [ "$best" -gt $((pixels / 10)) ]; then
   failed "the game window does not show the game's background ($best of $pixels pixels differ from the nearest picture)"
 fi
-echo "PASSED: launcher, workbench and running game shown; the display matches the background ($best pixels differ); screenshots in $shots"
+echo "PASSED: launcher, workbench, resources, properties and running game shown; the display matches the background ($best pixels differ); screenshots in $shots"

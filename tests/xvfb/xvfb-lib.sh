@@ -29,10 +29,11 @@ require_tool() {
   command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"
 }
 
-# Starts the server and points DISPLAY and Qt at it; skips when no X server can be had.
+# Starts the server, of a screen of $1 (800x600 unless given), and points DISPLAY and Qt
+# at it; skips when no X server can be had.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$workdir/display" ] && break
@@ -56,6 +57,22 @@ wait_for_window() {
   done
   [ -n "$id" ] || fail "no window titled '$1' appeared"
   echo "$id"
+}
+
+# The window titled $1 of $2 x $3 pixels, waited for up to ten seconds.
+window_of_size() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 # The ids of the windows on the screen, in xwininfo's form (0x200006).

@@ -1,0 +1,25 @@
+#include "shell/FolderListing.h"
+
+#include "platform/Cp1252.h"
+
+#include <algorithm>
+
+namespace {
+
+bool addressable(const QString& name)
+{
+    return !name.contains('\\') && Cp1252::toUnicode(Cp1252::fromUnicode(name)) == name;
+}
+
+}  // namespace
+
+QStringList sortedEntries(const QString& folder, QDir::Filters kind)
+{
+    QStringList names = QDir(folder).entryList(kind | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& name) { return !addressable(name); });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    return names;
+}

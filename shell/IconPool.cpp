@@ -1,0 +1,88 @@
+#include "shell/IconPool.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/GamePath.h"
+#include "platform/Picture.h"
+#include "platform/TextFile.h"
+#include "shell/FolderListing.h"
+#include "shell/GameLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace IconPool {
+
+namespace {
+
+const std::string poolFolder = "qzd\\icons\\";
+
+// The extension after the name's last dot; empty for a name without one.
+std::string extension(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot + 1);
+}
+
+bool poolPath(const std::string& name, QString& path)
+{
+    return GamePath::resolve(GamePath::programDirectory(), poolFolder + name, "qzd", path);
+}
+
+}  // namespace
+
+std::vector<std::string> list()
+{
+    std::vector<std::string> names;
+    QString folder;
+    if (!poolPath("", folder))
+        return names;
+    for (const QString& entry : sortedEntries(folder, QDir::Files)) {
+        const std::string name = Cp1252::fromUnicode(entry);
+        QImage loaded;
+        if (!extension(name).empty() && Picture::load(folder + '/' + entry, loaded))
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool picture(const std::string& name, QImage& out)
+{
+    QString path;
+    return poolPath(name, path) && Picture::load(path, out);
+}
+
+std::string iconFileName(const std::string& name)
+{
+    return "icon." + extension(name);
+}
+
+bool changeGameIcon(const GameInfo& game, const std::string& name)
+{
+    const std::string sourceText = poolFolder + name;
+    const std::string targetText = gameFile(game, iconFileName(name));
+    QString source;
+    QString target;
+    std::string bytes;
+    QImage checked;
+    if (!poolPath(name, source) || !Picture::load(source, checked)
+        || !TextFile::readAll(source, bytes)) {
+        dialogs().messageBox("I can't read the picture " + sourceText
+                             + ", so your game keeps its old icon.");
+        return false;
+    }
+    const QString oldIcon = gameIcon(game);
+    if (!GamePath::resolveGameFile(targetText, target) || !TextFile::writeAtomic(target, bytes)) {
+        dialogs().messageBox("I can't copy " + sourceText + " to " + targetText
+                             + ", so your game keeps its old icon.  Maybe its folder is read-only?");
+        return false;
+    }
+    // The copy may have replaced the old icon itself (same name, perhaps in other letters).
+    if (oldIcon.isEmpty() || QFileInfo(oldIcon) == QFileInfo(target) || QFile::remove(oldIcon))
+        return true;
+    dialogs().messageBox("I can't remove the old icon " + gameFile(game, Cp1252::fromUnicode(QFileInfo(oldIcon).fileName()))
+                         + ", so your game may go on showing it.");
+    return false;
+}
+
+}  // namespace IconPool

@@ -1,0 +1,14 @@
+#include "shell/PropertiesEdits.h"
+
+#include "shell/GameLibrary.h"
+#include "shell/QZ.h"
+
+bool PropertiesEdits::change(const std::string& title, const std::string& author)
+{
+    QZ::CurrentGame.gameTitle = title;
+    QZ::CurrentGame.authorName = author;
+    if (QZ::SaveGameProperties(!failureTold))
+        return true;
+    failureTold = true;
+    return false;
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Where the windows open, on a 1280 x 1024 screen under Xvfb. The launcher is centred.
+# Play from the workbench with the spy window open leaves the checkpoint window, the
+# workbench, the spy window and the game window side by side, no two overlapping; so does
+# a parse error, whose window and the code editor at the error's line leave the workbench
+# uncovered. Screenshots of each step are left in SHOTS_DIR.
+# Usage: placement.sh QUAZEL_BINARY TEMPLATE_QZD SAMPLE_GAME SHOTS_DIR
+# Needs the Debian packages xvfb, xdotool and imagemagick; it installs nothing. Without
+# Xvfb no X server can be had, and the test is skipped (exit 77).
+set -euo pipefail
+
+quazel="$1"
+template="$2"
+sample="$3"
+shots="$4"
+
+source "$(dirname "$0")/xvfb-lib.sh"
+source "$(dirname "$0")/quazel-lib.sh"
+screen_width=1280
+screen_height=1024
+start_xvfb "${screen_width}x${screen_height}"
+require_tool xdotool xdotool
+require_tool import imagemagick
+make_program "$quazel" "$template" "$sample"
+mkdir -p "$shots"
+
+# "left top width height" of the window $1.
+rect_of() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Every window given as NAME=ID lies on the screen, and no two overlap.
+apart() {
+  local names=() rects=() pair i j
+  for pair in "$@"; do
+    names+=("${pair%%=*}")
+    rects+=("$(rect_of "${pair#*=}")")
+  done
+  for i in "${!names[@]}"; do
+    read -r x y w h <<<"${rects[$i]}"
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt $screen_width ] || [ $((y + h)) -gt $screen_height ]; then
+      failed "the ${names[$i]} ($x,$y ${w}x$h) reaches off the screen"
+    fi
+    for j in "${!names[@]}"; do
+      [ "$j" -gt "$i" ] || continue
+      read -r x2 y2 w2 h2 <<<"${rects[$j]}"
+      if [ "$x" -lt $((x2 + w2)) ] && [ "$x2" -lt $((x + w)) ] && [ "$y" -lt $((y2 + h2)) ] && [ "$y2" -lt $((y + h)) ]; then
+        failed "the ${names[$i]} ($x,$y ${w}x$h) overlaps the ${names[$j]} ($x2,$y2 ${w2}x$h2)"
+      fi
+    done
+  done
+}
+
+start_quazel
+launcher="$(launcher_window)"
+read -r x y w h <<<"$(rect_of "$launcher")"
+[ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
+  failed "the launcher ($x,$y ${w}x$h) is not centred"
+shot placement-launcher
+
+workbench="$(open_workbench "$launcher" placement-action-panel)"
+tracker="$(window_of_size Tracker 342 20)" || failed "the checkpoint window is not shown"
+click "$workbench" 212 12  # Spy
+spy="$(window_of_size Spy 503 433)" || failed "the spy window did not show"
+click "$workbench" 12 12  # Play
+gamewindow="$(window_of_size "$title" 480 480)" || failed "the game window did not show after Play"
+shot placement-running
+apart "checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "game window=$gamewindow"
+
+# Stop, then a script that does not parse: "program{" made "xprogram{".
+click "$workbench" 87 12  # Stop
+sleep 0.5
+click "$workbench" 124 12  # Code
+editor="$(wait_for_window 'code\.txt')"
+click "$editor" 200 150  # the focus into the text
+xdotool key ctrl+Home
+line="$(grep -n -m 1 '^program{' "$program/games/$game/code.txt" | cut -d: -f1)"
+for _ in $(seq 2 "$line"); do xdotool key Down; done
+xdotool type x
+sleep 0.2
+shot placement-edited
+click "$workbench" 12 12  # Play
+parseerror="$(window_of_size ParseError 347 130)" || failed "the parse-error window did not show"
+editor="$(wait_for_window 'code\.txt\*')"
+shot placement-parse-error
+apart "checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "parse-error window=$parseerror"
+# The editor is centred, as it is first shown: it may lie over the spy window.
+apart "checkpoint window=$tracker" "workbench=$workbench" "parse-error window=$parseerror" "code editor=$editor"
+echo "PASSED: launcher centred; checkpoint, workbench, spy and game windows apart while a game runs; parse-error window, code editor and workbench apart; screenshots in $shots"
