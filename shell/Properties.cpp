@@ -1,19 +1,15 @@
 #include "shell/Properties.h"
 
-<<<<<<< HEAD
-#include "platform/Forms.h"
-#include "platform/Twips.h"
-=======
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
-#include "shell/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/GameEditor.h"
 #include "shell/GameLibrary.h"
 #include "shell/IconPool.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
-#include "shell/QZ.h"
 
 #include <QMouseEvent>
 
@@ -49,7 +45,6 @@ void showPicture(QLabel* image, const QImage& picture)
 }
 
 }  // namespace
->>>>>>> main
 
 Properties::Properties()
 {

@@ -1,16 +1,12 @@
 #include "shell/Resources.h"
 
-<<<<<<< HEAD
-#include "platform/Forms.h"
-#include "platform/Twips.h"
-=======
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "runtime/QZ.h"
 #include "shell/Backgrounds.h"
-#include "shell/Forms.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
-#include "shell/QZ.h"
 
 namespace {
 
@@ -34,7 +30,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 }
 
 }  // namespace
->>>>>>> main
 
 Resources::Resources()
 {

@@ -7,11 +7,7 @@
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
-<<<<<<< HEAD
-=======
-#include "shell/Forms.h"
 #include "shell/PlaceControl.h"
->>>>>>> main
 
 #include <charconv>
 #include <initializer_list>
