@@ -6,6 +6,7 @@
 #include "language/SourceLines.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "shell/QZ.h"
 
 #include <climits>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     }
     void ReportError(const std::string& message, int linenum) override
     {
-        dialogs().messageBox(message + "\r\n(line " + std::to_string(linenum) + ")");
+        dialogs().messageBox(message + QZ::NL + "(line " + std::to_string(linenum) + ")");
     }
 
 private:

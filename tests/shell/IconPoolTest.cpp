@@ -4,6 +4,7 @@
 #include "shell/IconPool.h"
 
 #include "fakes/EncodedPicture.h"
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
 #include "runtime/TempGame.h"
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +94,7 @@ struct IconChange {
     QStringList after;  // the game's files, by name
     QString icon;       // the icon the launcher then finds
     bool changed;
-    enum Blocker { Nothing, ReadOnlyFolder, FolderInTheWay } blocker = Nothing;
+    enum Blocker { Nothing, ReadOnlyFolder, FolderInTheWay, FullDisk } blocker = Nothing;
 };
 
 TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
@@ -118,6 +120,8 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
          {"icon.bmp", "icon.gif"}, "icon.gif", true},
         {"a read-only game folder keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
          {"icon.bmp"}, "icon.bmp", false, IconChange::ReadOnlyFolder},
+        {"a full disk keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif, {"icon.bmp"}, "icon.bmp",
+         false, IconChange::FullDisk},
         {"a copy that fails keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
          {"icon.bmp", "icon.gif"}, "icon.bmp", false, IconChange::FolderInTheWay},
     };
@@ -141,7 +145,11 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
             QFile::setPermissions(game.gameFile(""), QFile::ReadOwner | QFile::ExeOwner);
         dialogs.messages.clear();
 
+        std::optional<::FullDisk> full;
+        if (c.blocker == IconChange::FullDisk)
+            full.emplace();
         const bool changed = IconPool::changeGameIcon(QZ::CurrentGame, c.pool.toStdString());
+        full.reset();
 
         QFile::setPermissions(game.gameFile(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(changed, c.changed);
