@@ -6,7 +6,7 @@
 #include "language/SourceLines.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <climits>
 #include <vector>
