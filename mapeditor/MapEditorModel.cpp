@@ -55,9 +55,11 @@ void MapEditorModel::Form_Load(MapEditorView& view, QRgb faceColour)
     FileNew_Click();
 }
 
-void MapEditorModel::Form_Unload()
+void MapEditorModel::Form_Unload(const MapEditorView& view)
 {
-    view_ = &noView;
+    // A window let go may be deleted after the next one has loaded.
+    if (view_ == &view)
+        view_ = &noView;
 }
 
 void MapEditorModel::Form_Resize(int innerWidth, int innerHeight)

@@ -43,7 +43,7 @@ public:
     // The window loads: fresh controls in view, the boxes showing the map's legends, the
     // new-map panel shown. faceColour is the platform's colour for control faces.
     void Form_Load(MapEditorView& view, QRgb faceColour);
-    void Form_Unload();  // the window goes; the state stays
+    void Form_Unload(const MapEditorView& view);  // that window goes; the state stays
     void Form_Resize(int innerWidth, int innerHeight);
 
     void FileNew_Click();

@@ -4,6 +4,7 @@
 #include "shell/IconPool.h"
 
 #include "fakes/EncodedPicture.h"
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
 #include "runtime/TempGame.h"
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,18 @@ TEST_F(IconPoolTest, ThePoolListsOnlyPicturesByNameIgnoringCase)
     EXPECT_EQ(IconPool::list(), (std::vector<std::string>{"a.bmp", "b.GIF", "C.jpeg"}));
 }
 
+// As every reader: a link leading out of the template folder is not read.
+TEST_F(IconPoolTest, APoolLinkLeadingOutOfTheTemplateIsNoPicture)
+{
+    put(game.path("outside.bmp"), bmp);
+    putInPool("a.bmp", bmp);
+    ASSERT_TRUE(QFile::link(game.path("outside.bmp"), game.path("qzd/icons/b.bmp")));
+    ASSERT_TRUE(QFile::link(game.path("qzd/icons/a.bmp"), game.path("qzd/icons/c.bmp")));
+    EXPECT_EQ(IconPool::list(), (std::vector<std::string>{"a.bmp", "c.bmp"}));
+    QImage out;
+    EXPECT_FALSE(IconPool::picture("b.bmp", out));
+}
+
 TEST_F(IconPoolTest, NoPoolFolderIsAnEmptyPool)
 {
     QDir(game.path("qzd/icons")).removeRecursively();
@@ -92,7 +106,7 @@ struct IconChange {
     QStringList after;  // the game's files, by name
     QString icon;       // the icon the launcher then finds
     bool changed;
-    enum Blocker { Nothing, ReadOnlyFolder, FolderInTheWay } blocker = Nothing;
+    enum Blocker { Nothing, ReadOnlyFolder, FolderInTheWay, FullDisk } blocker = Nothing;
 };
 
 TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
@@ -118,6 +132,8 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
          {"icon.bmp", "icon.gif"}, "icon.gif", true},
         {"a read-only game folder keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
          {"icon.bmp"}, "icon.bmp", false, IconChange::ReadOnlyFolder},
+        {"a full disk keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif, {"icon.bmp"}, "icon.bmp",
+         false, IconChange::FullDisk},
         {"a copy that fails keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
          {"icon.bmp", "icon.gif"}, "icon.bmp", false, IconChange::FolderInTheWay},
     };
@@ -141,7 +157,11 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
             QFile::setPermissions(game.gameFile(""), QFile::ReadOwner | QFile::ExeOwner);
         dialogs.messages.clear();
 
+        std::optional<::FullDisk> full;
+        if (c.blocker == IconChange::FullDisk)
+            full.emplace();
         const bool changed = IconPool::changeGameIcon(QZ::CurrentGame, c.pool.toStdString());
+        full.reset();
 
         QFile::setPermissions(game.gameFile(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(changed, c.changed);

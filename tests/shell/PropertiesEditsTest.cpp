@@ -2,6 +2,7 @@
 // a save that fails is told once per opening of the window, and the texts stay.
 #include "shell/PropertiesEdits.h"
 
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
 #include "runtime/TempGame.h"
@@ -64,6 +65,22 @@ TEST(PropertiesEditsTest, AFailingSaveIsToldOncePerOpening)
     PropertiesEdits nextOpening;
     EXPECT_FALSE(nextOpening.change("Race", "Ann"));
     EXPECT_EQ(dialogs.messages.size(), 2u) << "told again at the next opening";
+}
+
+TEST(PropertiesEditsTest, AFullDiskKeepsTheOldFileAndIsToldOnce)
+{
+    TempGame game;
+    RecordingDialogs dialogs;
+    const std::string old = "Ann\r\nRace\r\n";
+    game.writeFile(game.gameFile("prop.qzd"), old);
+    FullDisk full;
+    PropertiesEdits edits;
+    EXPECT_FALSE(edits.change("Race!", "Ann"));
+    EXPECT_FALSE(edits.change("Race!!", "Ann"));
+    EXPECT_EQ(fileBytes(game.gameFile("prop.qzd")), old);
+    EXPECT_EQ(QDir(game.gameFile("")).entryList(QDir::Files | QDir::Hidden), QStringList{"prop.qzd"})
+        << "no temporary file left";
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST(PropertiesEditsTest, AReadOnlyFolderKeepsTheOldFile)

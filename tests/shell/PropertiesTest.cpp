@@ -5,6 +5,7 @@
 #include "shell/Properties.h"
 
 #include "fakes/EncodedPicture.h"
+#include "fakes/FullDisk.h"
 #include "fakes/OpenWorkbench.h"
 #include "fakes/ShownPicture.h"
 #include "shell/GameLibrary.h"
@@ -108,12 +109,13 @@ TEST(PropertiesTest, AFailingSaveIsToldOncePerOpeningAndTheTextStays)
 {
     PropertiesWindow bench;
     Properties& w = bench.open();
-    QDir(bench.path("games/test")).removeRecursively();
+    FullDisk full;
     QTest::keyClicks(w.title, "abc");
     EXPECT_EQ(w.title->text(), "A Titleabc");
     EXPECT_EQ(bench.window().windowTitle(), "A Titleabc");
     EXPECT_EQ(bench.dialogs.messages,
               std::vector<std::string>{"I can't save the title and author in games\\test\\prop.qzd!"});
+    EXPECT_EQ(bench.fileBytes("games/test/prop.qzd"), oldProperties) << "the old file, untouched";
     w.Command1->click();
     QTest::keyClick(bench.open().Author, Qt::Key_D);
     EXPECT_EQ(bench.dialogs.messages.size(), 2u) << "told again at the next opening";

@@ -3,7 +3,8 @@
 # Play from the workbench with the spy window open leaves the checkpoint window, the
 # workbench, the spy window and the game window side by side, no two overlapping; so does
 # a parse error, whose window and the code editor at the error's line leave the workbench
-# uncovered. Screenshots of each step are left in SHOTS_DIR.
+# uncovered. The editor's printer dialog opens centred and Escape closes it. Screenshots of
+# each step are left in SHOTS_DIR.
 # Usage: placement.sh QUAZEL_BINARY TEMPLATE_QZD SAMPLE_GAME SHOTS_DIR
 # Needs the Debian packages xvfb, xdotool and imagemagick; it installs nothing. Without
 # Xvfb no X server can be had, and the test is skipped (exit 77).
@@ -87,4 +88,18 @@ shot placement-parse-error
 apart "checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "parse-error window=$parseerror"
 # The editor is centred, as it is first shown: it may lie over the spy window.
 apart "checkpoint window=$tracker" "workbench=$workbench" "parse-error window=$parseerror" "code editor=$editor"
-echo "PASSED: launcher centred; checkpoint, workbench, spy and game windows apart while a game runs; parse-error window, code editor and workbench apart; screenshots in $shots"
+
+# File, Print in the editor: the printer dialog, centred on the screen.
+click "$editor" 200 150
+xdotool key alt+f
+sleep 0.3
+xdotool key p
+printform="$(window_of_size Print 370 128)" || failed "the printer dialog did not show"
+shot placement-print-dialog
+read -r x y w h <<<"$(rect_of "$printform")"
+[ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
+  failed "the printer dialog ($x,$y ${w}x$h) is not centred"
+xdotool key Escape
+sleep 0.3
+! xdotool search --onlyvisible --name '^Print$' >/dev/null || failed "Escape did not close the printer dialog"
+echo "PASSED: launcher centred; checkpoint, workbench, spy and game windows apart while a game runs; parse-error window, code editor and workbench apart; the printer dialog centred; screenshots in $shots"

@@ -14,6 +14,7 @@ const QColor grass(90, 170, 60);
 const QColor appleRed(215, 40, 35);
 const QColor wood(150, 95, 45);
 const QColor woodDark(110, 65, 30);
+const QColor woodLight(190, 135, 70);
 const QColor wonGold(250, 200, 70);
 const QColor lostRed(90, 25, 25);
 
@@ -123,22 +124,21 @@ std::vector<QImage> bombFrames()
     });
 }
 
-// One of the basket's three parts, 24 pixels (10 world units) wide; the outer ones are
-// rounded off on their outer side.
+// One of the basket's three parts, 24 pixels (10 world units) wide, woven; the outer ones
+// slant inwards at the bottom.
 QImage basketPart(int side)
 {
-    return drawFrame(24, 24, [side](QPainter& p) {
-        p.setBrush(wood);
-        p.drawRect(0, 4, 24, 20);
-        p.setBrush(woodDark);
-        p.drawRect(0, 2, 24, 4);  // the rim
-        for (int y = 10; y < 24; y += 6)
-            p.drawRect(0, y, 24, 2);
+    return drawFrame(24, 28, [side](QPainter& p) {
+        for (int y = 6; y < 28; y += 4)
+            for (int x = 0; x < 24; x += 6)
+                p.fillRect(x, y, 6, 4, (x / 6 + y / 4) % 2 == 0 ? wood : woodLight);
+        p.fillRect(0, 2, 24, 5, woodDark);  // the rim
         p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setBrush(Qt::black);
         if (side < 0)
-            p.drawRect(0, 16, 4, 8);
+            p.drawPolygon(QPolygon({{0, 8}, {8, 28}, {0, 28}}));
         if (side > 0)
-            p.drawRect(20, 16, 4, 8);
+            p.drawPolygon(QPolygon({{24, 8}, {16, 28}, {24, 28}}));
     });
 }
 
