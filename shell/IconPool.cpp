@@ -40,7 +40,7 @@ std::vector<std::string> list()
     for (const QString& entry : sortedEntries(folder, QDir::Files)) {
         const std::string name = Cp1252::fromUnicode(entry);
         QImage loaded;
-        if (!extension(name).empty() && Picture::load(folder + '/' + entry, loaded))
+        if (!extension(name).empty() && picture(name, loaded))  // a link out of qzd is no picture
             names.push_back(name);
     }
     return names;

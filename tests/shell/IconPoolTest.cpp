@@ -69,6 +69,18 @@ TEST_F(IconPoolTest, ThePoolListsOnlyPicturesByNameIgnoringCase)
     EXPECT_EQ(IconPool::list(), (std::vector<std::string>{"a.bmp", "b.GIF", "C.jpeg"}));
 }
 
+// As every reader: a link leading out of the template folder is not read.
+TEST_F(IconPoolTest, APoolLinkLeadingOutOfTheTemplateIsNoPicture)
+{
+    put(game.path("outside.bmp"), bmp);
+    putInPool("a.bmp", bmp);
+    ASSERT_TRUE(QFile::link(game.path("outside.bmp"), game.path("qzd/icons/b.bmp")));
+    ASSERT_TRUE(QFile::link(game.path("qzd/icons/a.bmp"), game.path("qzd/icons/c.bmp")));
+    EXPECT_EQ(IconPool::list(), (std::vector<std::string>{"a.bmp", "c.bmp"}));
+    QImage out;
+    EXPECT_FALSE(IconPool::picture("b.bmp", out));
+}
+
 TEST_F(IconPoolTest, NoPoolFolderIsAnEmptyPool)
 {
     QDir(game.path("qzd/icons")).removeRecursively();
