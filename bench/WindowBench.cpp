@@ -4,10 +4,10 @@
 #include "bench/BenchFolder.h"
 #include "bench/CoreRun.h"
 #include "bench/Scripts.h"
+#include "platform/Forms.h"
 #include "runtime/GameWindow.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "shell/Forms.h"
 #include "shell/SpyWindow.h"
 #include "shell/WindowSeams.h"
 

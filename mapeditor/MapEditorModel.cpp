@@ -3,6 +3,7 @@
 
 #include "mapeditor/MapEditorControls.h"
 #include "mapeditor/MapFiles.h"
+#include "mapeditor/MapGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Numbers.h"
@@ -55,9 +56,11 @@ void MapEditorModel::Form_Load(MapEditorView& view, QRgb faceColour)
     FileNew_Click();
 }
 
-void MapEditorModel::Form_Unload()
+void MapEditorModel::Form_Unload(const MapEditorView& view)
 {
-    view_ = &noView;
+    // A window let go may be deleted after the next one has loaded.
+    if (view_ == &view)
+        view_ = &noView;
 }
 
 void MapEditorModel::Form_Resize(int innerWidth, int innerHeight)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "mapeditor/MapEditorView.h"
-#include "mapeditor/MapGeometry.h"
 #include "runtime/QZMap.h"
 
 #include <QImage>
@@ -43,7 +42,7 @@ public:
     // The window loads: fresh controls in view, the boxes showing the map's legends, the
     // new-map panel shown. faceColour is the platform's colour for control faces.
     void Form_Load(MapEditorView& view, QRgb faceColour);
-    void Form_Unload();  // the window goes; the state stays
+    void Form_Unload(const MapEditorView& view);  // that window goes; the state stays
     void Form_Resize(int innerWidth, int innerHeight);
 
     void FileNew_Click();
@@ -65,10 +64,10 @@ public:
     void drawOn(int x1, int y1);  // the current tool on one square
     void RedrawMap();
 
+private:
     // What box i shows for the map: its legend, or the initial text while that is empty.
     std::string legendShown(int i) const;
 
-private:
     void strokeSample(double X, double Y);
     void layout();
     void enableDisplay();

@@ -14,6 +14,7 @@ QFont sansSerif(qreal points = StandardPoints);    // MS Sans Serif
 QFont arial(qreal points = StandardPoints);        // Arial
 QFont arialNarrow(qreal points = StandardPoints);  // Arial Narrow
 QFont courierNew(qreal points = StandardPoints);   // Courier New, fixed pitch
+QFont timesNewRoman(qreal points);                 // Times New Roman, a serif face
 
 // The standard face for every window, and the Windows face names resolved to their
 // twins wherever a control names one itself.

@@ -163,6 +163,38 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
                    reinterpret_cast<const QRgb*>(in) + columns.from, columns.count, rop);
 }
 
+void MaskBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int imageX, int maskX,
+             int sy)
+{
+    if (src.isNull())
+        return;
+    const QImage source = sourcePixels(src);
+    if (!makeSurface(dst))
+        return;
+    const Span maskColumns = clipTransfer(x, maskX, w, dst.width(), source.width());
+    const Span imageColumns = clipTransfer(x, imageX, w, dst.width(), source.width());
+    // The second call would see the first one's writes, or clip otherwise: keep both calls.
+    if (&src == &dst || maskColumns.at != imageColumns.at || maskColumns.count != imageColumns.count) {
+        BitBlt(dst, x, y, w, h, source, maskX, sy, SRCAND);
+        BitBlt(dst, x, y, w, h, source, imageX, sy, SRCPAINT);
+        return;
+    }
+    const Span rows = clipTransfer(y, sy, h, dst.height(), source.height());
+    if (rows.count <= 0 || maskColumns.count <= 0)
+        return;
+    const qsizetype inStride = source.bytesPerLine();
+    const qsizetype outStride = dst.bytesPerLine();
+    const uchar* in = source.constBits() + rows.from * inStride;
+    uchar* out = dst.bits() + rows.at * outStride;
+    for (std::int64_t r = 0; r < rows.count; ++r, in += inStride, out += outStride) {
+        QRgb* pixel = reinterpret_cast<QRgb*>(out) + maskColumns.at;
+        const QRgb* mask = reinterpret_cast<const QRgb*>(in) + maskColumns.from;
+        const QRgb* image = reinterpret_cast<const QRgb*>(in) + imageColumns.from;
+        for (std::int64_t i = 0; i < maskColumns.count; ++i)
+            pixel[i] = (pixel[i] & mask[i]) | image[i];
+    }
+}
+
 void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
                 int sw, int sh, Rop rop)
 {

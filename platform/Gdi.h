@@ -21,6 +21,11 @@ QRgb fromColorRef(std::uint32_t colorRef);
 
 void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop);
 
+// A sprite's draw: BitBlt SRCAND from the mask at (maskX, sy), then SRCPAINT from the image
+// at (imageX, sy), both from src, with the same result as the two calls but in one pass.
+void MaskBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int imageX, int maskX,
+             int sy);
+
 // Nearest neighbour (COLORONCOLOR): destination pixel (x + dx, y + dy) takes source pixel
 // (sx + floor(dx * sw / w), sy + floor(dy * sh / h)).
 void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,

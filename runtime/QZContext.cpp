@@ -3,9 +3,9 @@
 #include "language/ScriptParse.h"
 #include "platform/GamePath.h"
 #include "platform/Gdi.h"
+#include "runtime/QZ.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
-#include "shell/QZ.h"
 
 #include <QFileInfo>
 
@@ -25,8 +25,8 @@ std::int32_t QZContext::uniqueID()
 void QZContext::DumpVariablesInto(std::vector<std::string>& L) const
 {
     L.clear();
-    for (int i = 0; i < variableCount; ++i)
-        L.push_back(variables[static_cast<std::size_t>(i)].toString());
+    for (int i = 0; i < variables.count(); ++i)
+        L.push_back(variables.at(i).toString());
     for (int i = 0; i < spriteCount; ++i)
         L.push_back(sprites[static_cast<std::size_t>(i)]->toString());
 }
@@ -48,7 +48,6 @@ bool QZContext::Parse(const std::string& Code)
     currentState = "begin";
     currentSubState = "initialize";
     variables.clear();
-    variableCount = 0;
     sprites.clear();
     spriteCount = 0;
     collisionGrid.invalidate();
@@ -157,7 +156,6 @@ bool QZContext::setState(const std::string& statelabel, int)
 void QZContext::Reset()
 {
     variables.clear();
-    variableCount = 0;
     running = false;
     program = std::make_shared<QZLProgramExp>();
     eventHead = 0;

@@ -14,7 +14,7 @@
 #include "runtime/QZKeyboard.h"
 #include "runtime/QZMap.h"
 #include "runtime/QZSprite.h"
-#include "runtime/QZVariable.h"
+#include "runtime/VariableStore.h"
 
 #include <array>
 #include <cstdint>
@@ -71,8 +71,11 @@ public:
     void Reset();
     void KeyUp(int keycode, int Shift);
     void KeyDown(int keycode, int Shift);
-    bool getItPtr(QZSpritePtr& s, int linenum) override;
-    bool getMePtr(QZSpritePtr& s, int linenum) override;
+    virtual bool getItPtr(QZSpritePtr& s, int linenum);
+    virtual bool getMePtr(QZSpritePtr& s, int linenum);
+    // "me" or "it": the runtime's own sprite, and the statement tree's view of it.
+    bool getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum);
+    bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) override;
     bool DoSpriteEvents();
     bool CheckForCollisions(int s) override;
 
@@ -84,15 +87,14 @@ public:
     const QZSpritePtr& sprite(int i) const { return sprites[static_cast<std::size_t>(i)]; }
     int getEventCount() const { return eventCount; }
     const QZEvent& event(int i) const;
-    int getVariableCount() const { return variableCount; }
+    int getVariableCount() const { return variables.count(); }
     const std::shared_ptr<QZLProgramExp>& programTree() const { return program; }
 
 private:
     void frameBanner();
     bool runBlock(const std::string& substate);
 
-    std::vector<QZVariable> variables;
-    int variableCount = 0;
+    VariableStore variables;
     std::string currentState;
     std::string currentSubState;
     std::string nextState;

@@ -54,15 +54,6 @@ bool spriteProperty(const QZSprite& sprite, const std::string& property, QZLValu
     return true;
 }
 
-// The variable of var's type and name among the first count slots; nullptr when none.
-QZVariable* findVariable(std::vector<QZVariable>& variables, int count, const QZLVarExp& var)
-{
-    for (int i = 0; i < count; ++i)
-        if (variables[static_cast<std::size_t>(i)].named(var))
-            return &variables[static_cast<std::size_t>(i)];
-    return nullptr;
-}
-
 }  // namespace
 
 bool QZContext::getProperty(const std::string& obj, const std::string& property, QZLValueExp& x,
@@ -91,7 +82,7 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
 
 bool QZContext::getVariable(const QZLVarExp& var, QZLValue& x, int)
 {
-    const QZVariable* variable = findVariable(variables, variableCount, var);
+    const QZVariable* variable = variables.find(var);
     if (!variable)
         return false;
     x = variable->getValue();
@@ -103,17 +94,11 @@ bool QZContext::setVariable(const QZLVarExp& var, const QZLValue& val)
     // So a class name never goes into a variable.
     if (var.vartype != val->getType())
         return false;
-    if (QZVariable* variable = findVariable(variables, variableCount, var)) {
+    if (QZVariable* variable = variables.find(var)) {
         variable->setValue(val);
         return true;
     }
-    // Slots at and above variableCount are left over from an earlier run.
-    variables.resize(static_cast<std::size_t>(variableCount) + 1);
-    QZVariable& added = variables.back();
-    added = QZVariable();
-    added.setName(var);
-    added.setValue(val);
-    ++variableCount;
+    variables.add(var, val);
     return true;
 }
 
@@ -121,7 +106,7 @@ bool QZContext::changeVariable(const QZLVarExp& var, const QZLValueExp& val)
 {
     if (var.vartype != QZLVarExp::CounterVariable || val.getType() != QZLValueExp::QZReal)
         return false;
-    QZVariable* variable = findVariable(variables, variableCount, var);
+    QZVariable* variable = variables.find(var);
     if (!variable)
         return false;
     // A new value: whoever holds the old one keeps it unchanged.

@@ -160,6 +160,5 @@ void QZGraphic::Draw(QImage& Display, int x_center, int y_center, int frameOrAng
     const int w = int(width);
     const int h = int(height);
     const int sy = int(sourceTop);
-    Gdi::BitBlt(Display, left, top, w, h, *picture, frameWidth, sy, Gdi::SRCAND);
-    Gdi::BitBlt(Display, left, top, w, h, *picture, 0, sy, Gdi::SRCPAINT);
+    Gdi::MaskBlt(Display, left, top, w, h, *picture, 0, frameWidth, sy);
 }

@@ -3,7 +3,7 @@
 #include "runtime/QZMap.h"
 
 #include "platform/Gdi.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <cmath>
 
@@ -36,22 +36,39 @@ void QZMap::Create(std::int32_t widthx, std::int32_t heightx)
     height = sizeAllowed ? heightx : 0;
     name.clear();
     squares.assign(std::size_t(std::int64_t(width) * height), MapSquare());
+    touch();
+}
+
+void QZMap::touch()
+{
+    static std::uint64_t revisions = 0;
+    revisionStamp = ++revisions;
 }
 
 void QZMap::set_offset(int o, int which, bool value)
 {
-    if (o >= 0 && o < squareCount())
+    if (o >= 0 && o < squareCount()) {
         squares[std::size_t(o)].setField(which, value);
+        touch();
+    }
 }
 
 void QZMap::set_offset_all(int o, bool value)
 {
-    if (o >= 0 && o < squareCount())
+    if (o >= 0 && o < squareCount()) {
         squares[std::size_t(o)].setFromLong(value ? -1 : 0);
+        touch();
+    }
 }
 
 void QZMap::Draw(QImage& Display, int W, int H, int onlyColor) const
 {
+    if (onlyColor == -1) {
+        overlay.draw(*this, Display, W, H);
+        return;
+    }
+    if (onlyColor < 0 || onlyColor >= int(QZ::ColorTable.size()))
+        return;
     for (std::int32_t r = 0; r < height; ++r) {
         const int y1 = squareEdge(H, r, height);
         const int y2 = squareEdge(H, r + 1, height);
@@ -59,21 +76,8 @@ void QZMap::Draw(QImage& Display, int W, int H, int onlyColor) const
             const MapSquare& s = squares[std::size_t(std::int64_t(r) * width + c)];
             const int x1 = squareEdge(W, c, width);
             const int x2 = squareEdge(W, c + 1, width);
-            if (onlyColor >= 0 && onlyColor < int(QZ::ColorTable.size())) {
-                if (s.getField(onlyColor))
-                    Gdi::Line(Display, x1, y1, x2, y2, QZ::ColorTable[std::size_t(onlyColor)]);
-            } else if (onlyColor == -1) {
-                for (int i = 0; i < int(QZ::ColorTable.size()); ++i)
-                    if (s.getField(i))
-                        draw_stripes(Display, i, x1, y1, x2, y2, QZ::ColorTable[std::size_t(i)]);
-            }
+            if (s.getField(onlyColor))
+                Gdi::Line(Display, x1, y1, x2, y2, QZ::ColorTable[std::size_t(onlyColor)]);
         }
     }
-}
-
-void QZMap::draw_stripes(QImage& Display, int i, int x1, int y1, int x2, int y2,
-                         std::uint32_t color) const
-{
-    for (int X = x1 + i; X <= x2; X += 7)
-        Gdi::Line(Display, X, y1, X, y2, color);
 }

@@ -2,6 +2,7 @@
 // and file. The run and the map editor share it.
 #pragma once
 
+#include "runtime/MapOverlay.h"
 #include "runtime/MapSquare.h"
 
 #include <QImage>
@@ -41,13 +42,16 @@ public:
     bool load(const QString& path);
 
     int squareCount() const { return static_cast<int>(squares.size()); }
+    // Changes whenever the squares may have changed; no two maps share a value.
+    std::uint64_t revision() const { return revisionStamp; }
     const MapSquare& square(int o) const { return squares[static_cast<std::size_t>(o)]; }
 
 private:
-    void draw_stripes(QImage& Display, int i, int x1, int y1, int x2, int y2,
-                      std::uint32_t color) const;
+    void touch();
 
     std::vector<MapSquare> squares;
+    std::uint64_t revisionStamp = 0;
+    mutable MapOverlay overlay;  // the stripes of the last Draw with every colour
     std::string background;
     std::array<std::string, LegendCount> legend;
 };

@@ -111,6 +111,7 @@ bool QZMap::load(const QString& path)
             return false;
         square.setFromLong(code);
     }
+    loaded.touch();
     *this = std::move(loaded);
     return true;
 }

@@ -16,7 +16,6 @@ public:
     std::string toString() const;
     bool isCounter() const { return varType == QZLVarExp::CounterVariable; }
     bool isText() const { return varType == QZLVarExp::TextVariable; }
-    bool named(const QZLVarExp& var) const { return var.sameVariable(varName); }
     const QZLValue& getValue() const { return varValue; }
     void setValue(const QZLValue& v);
     void setName(const QZLVarExp& var);

@@ -477,11 +477,12 @@ TEST_F(MapEditorModelTest, ALoadAfterClosingKeepsTheMapBehindThePanel)
     model.LegendText_Change(Green, "grass");
     model.delete_Click(false);
     click(3, 3);
-    model.Form_Unload();
+    model.Form_Unload(view);
     const int refreshesBefore = view.refreshes;
 
     RecordingMapView again;
     model.Form_Load(again, Face);
+    model.Form_Unload(view);  // the old window deleted late changes nothing
     model.Form_Resize(512, 377);
     EXPECT_TRUE(again.newMapShown);
     EXPECT_EQ(again.mapSizeEntry, 4);

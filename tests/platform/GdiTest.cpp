@@ -154,6 +154,43 @@ TEST(GdiTest, BitBltClipsAgainstBothImages)
     }
 }
 
+TEST(GdiTest, MaskBltIsMaskThenImageInOnePass)
+{
+    // Image and mask side by side, as a sprite's picture holds them; every pixel differs.
+    QImage picture = numbered(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            picture.setPixel(x, y, qRgb(0xF0 | x, 0x0F | (y << 4), 0xAA));
+    const struct {
+        const char* name;
+        int x, y, w, h, imageX, maskX, sy;
+    } cases[] = {
+        {"inside", 1, 1, 4, 3, 0, 4, 0},
+        {"clipped by the destination", -2, -1, 4, 4, 0, 4, 0},
+        {"past the destination's corner", 3, 2, 4, 4, 0, 4, 0},
+        {"rows clipped by the source", 0, 0, 4, 4, 0, 4, 2},
+        {"mask partly outside the source: clipped apart", 0, 0, 4, 4, 0, 6, 0},
+        {"image before the source's left", 0, 0, 4, 4, -2, 4, 0},
+        {"zero width", 0, 0, 0, 4, 0, 4, 0},
+        {"huge size", 0, 0, INT_MAX, INT_MAX, 0, 4, 0},
+    };
+    for (const auto& c : cases) {
+        QImage expected = numbered(5, 4);
+        Gdi::BitBlt(expected, c.x, c.y, c.w, c.h, picture, c.maskX, c.sy, Gdi::SRCAND);
+        Gdi::BitBlt(expected, c.x, c.y, c.w, c.h, picture, c.imageX, c.sy, Gdi::SRCPAINT);
+        QImage fused = numbered(5, 4);
+        Gdi::MaskBlt(fused, c.x, c.y, c.w, c.h, picture, c.imageX, c.maskX, c.sy);
+        EXPECT_EQ(fused, expected) << c.name;
+    }
+    // Its own source: the image part is read after the mask's writes, as two calls do.
+    QImage expected = picture;
+    Gdi::BitBlt(expected, 0, 0, 4, 4, expected, 4, 0, Gdi::SRCAND);
+    Gdi::BitBlt(expected, 0, 0, 4, 4, expected, 2, 0, Gdi::SRCPAINT);
+    QImage fused = picture;
+    Gdi::MaskBlt(fused, 0, 0, 4, 4, fused, 2, 4, 0);
+    EXPECT_EQ(fused, expected) << "same image";
+}
+
 TEST(GdiTest, SameImageAsSourceAndDestination)
 {
     QImage shifted = numbered(4, 1);

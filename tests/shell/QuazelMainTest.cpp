@@ -4,10 +4,10 @@
 
 #include "fakes/RecordingDialogs.h"
 #include "mapeditor/MapEditor.h"
+#include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "shell/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/GameEditor.h"
-#include "shell/QZ.h"
 #include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 
@@ -347,10 +347,17 @@ TEST_F(QuazelMainTest, TheMapEditorOpensBesideTheLauncher)
     const MapEditor& editor = Forms::get<MapEditor>();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.windowTitle(), "Map Editor");
-    EXPECT_EQ(editor.size(), QSize(512, 377));
+    EXPECT_EQ(editor.centralWidget()->size(), QSize(512, 377));  // inside, below the menus
     EXPECT_EQ(editor.parentWidget(), nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isEnabled());
+    // One instance, which the launcher's going leaves open.
+    window.LaunchMapEditor->click();
+    EXPECT_EQ(&Forms::get<MapEditor>(), &editor);
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Forms::isLoaded<MapEditor>());
+    EXPECT_TRUE(editor.isVisible());
 }
 
 TEST_F(QuazelMainTest, WorkOpensTheWorkbenchAndUnloadsTheLauncher)
