@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/QtDialogs.h"
 #include "platform/WindowStyle.h"
+#include "runtime/QZInterpreter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,6 +27,7 @@ template <class Window>
 int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QZInterpreter::installRunHooks();
     WindowStyle::applyToApplication();
     QtDialogs dialogs;
     setDialogs(&dialogs);
