@@ -4,6 +4,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/Figures.h"
 #include "bench/Scripts.h"
+#include "runtime/QZInterpreter.h"
 
 #include <QApplication>
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     // needed, and the same work wherever it runs. A run processes pending events once.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QZInterpreter::installRunHooks();
     if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
         return writeStepGame(argv[2]);
     benchmark::Initialize(&argc, argv);
