@@ -2,8 +2,8 @@
 
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
+#include "runtime/QZ.h"
 #include "runtime/QZMap.h"
-#include "shell/QZ.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bench/BenchFolder.h"
+#include "runtime/HeadlessSeams.h"
 #include "runtime/Seams.h"
-#include "tools/qzrun/RunCapture.h"
 
 #include <string>
 #include <vector>

@@ -4,13 +4,13 @@
 #include "editor/PrintForm.h"
 #include "editor/ScriptPrint.h"
 #include "editor/ViewText.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
-#include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
-#include "shell/Forms.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "editor/CodeEditorSeam.h"
 
 #include "editor/CodeEditor.h"
-#include "shell/Forms.h"
+#include "platform/Forms.h"
 
 bool CodeEditorSeam::isVisible() const
 {

@@ -2,14 +2,13 @@
 // implements it; tests use a recording fake.
 #pragma once
 
+#include "language/QZLSprite.h"
 #include "language/QZLValueExp.h"
 
 #include <memory>
 #include <string>
 
 class QZLVarExp;
-class QZSprite;
-using QZSpritePtr = std::shared_ptr<QZSprite>;
 
 class QZLContext {
 public:
@@ -33,13 +32,8 @@ public:
     virtual bool setState(const std::string& statelabel, int linenum) = 0;
     virtual bool setBackground(const QZLValueExp& filename, int linenum) = 0;
     virtual bool setMap(const QZLValueExp& filename, int linenum) = 0;
-    virtual bool getMePtr(QZSpritePtr& s, int linenum) = 0;
-    virtual bool getItPtr(QZSpritePtr& s, int linenum) = 0;
     // The sprite a script names "me" or "it"; the one that cannot be had is reported.
-    bool getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)
-    {
-        return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
-    }
+    virtual bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) = 0;
     virtual bool CheckForCollisions(int s) = 0;
     virtual bool TriggerEvent(int s, const std::string& evt, int s2) = 0;
     // False when the map change could not be queued (that has been reported).

@@ -1,15 +1,18 @@
+// The map editor's window: its controls at their places, each event forwarded to the
+// model kept for the program's life, and the model's changes shown.
 #include "mapeditor/MapEditor.h"
 
 #include "mapeditor/MapEditorControls.h"
 #include "mapeditor/MapEditorPictures.h"
+#include "mapeditor/MapGeometry.h"
 #include "mapeditor/MapPicture.h"
 #include "platform/Cp1252.h"
 #include "platform/Faces.h"
+#include "platform/Forms.h"
 #include "platform/Gdi.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 
 #include "mapeditor/MapEditorControls.h"
 #include "mapeditor/MapFiles.h"
+#include "mapeditor/MapGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/Numbers.h"

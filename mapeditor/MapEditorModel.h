@@ -5,7 +5,6 @@
 #pragma once
 
 #include "mapeditor/MapEditorView.h"
-#include "mapeditor/MapGeometry.h"
 #include "runtime/QZMap.h"
 
 #include <QImage>
@@ -65,10 +64,10 @@ public:
     void drawOn(int x1, int y1);  // the current tool on one square
     void RedrawMap();
 
+private:
     // What box i shows for the map: its legend, or the initial text while that is empty.
     std::string legendShown(int i) const;
 
-private:
     void strokeSample(double X, double Y);
     void layout();
     void enableDisplay();

@@ -1,3 +1,4 @@
+// The new-map panel's picture: a heading, the seven map colours and the question.
 #include "mapeditor/MapEditorPictures.h"
 
 #include "platform/DrawnPicture.h"

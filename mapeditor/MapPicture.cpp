@@ -1,3 +1,4 @@
+// The map editor's picture boxes paint the images the model keeps.
 #include "mapeditor/MapPicture.h"
 
 #include <QPainter>

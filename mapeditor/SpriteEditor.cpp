@@ -1,9 +1,9 @@
 #include "mapeditor/SpriteEditor.h"
 
 #include "editor/CodeEditor.h"
+#include "platform/Forms.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 #include <QLabel>
 #include <QMenuBar>

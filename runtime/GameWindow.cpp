@@ -1,11 +1,11 @@
 #include "runtime/GameWindow.h"
 
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/VirtualKeys.h"
 #include "runtime/GameScreen.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "shell/Forms.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "runtime/MapOverlay.h"
 
 #include "platform/Gdi.h"
+#include "runtime/QZ.h"
 #include "runtime/QZMap.h"
-#include "shell/QZ.h"
 
 #include <algorithm>
 #include <climits>

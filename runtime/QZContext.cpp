@@ -3,9 +3,9 @@
 #include "language/ScriptParse.h"
 #include "platform/GamePath.h"
 #include "platform/Gdi.h"
+#include "runtime/QZ.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
-#include "shell/QZ.h"
 
 #include <QFileInfo>
 

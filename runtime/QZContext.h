@@ -71,8 +71,11 @@ public:
     void Reset();
     void KeyUp(int keycode, int Shift);
     void KeyDown(int keycode, int Shift);
-    bool getItPtr(QZSpritePtr& s, int linenum) override;
-    bool getMePtr(QZSpritePtr& s, int linenum) override;
+    virtual bool getItPtr(QZSpritePtr& s, int linenum);
+    virtual bool getMePtr(QZSpritePtr& s, int linenum);
+    // "me" or "it": the runtime's own sprite, and the statement tree's view of it.
+    bool getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum);
+    bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) override;
     bool DoSpriteEvents();
     bool CheckForCollisions(int s) override;
 

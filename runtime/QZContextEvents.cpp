@@ -4,6 +4,8 @@
 #include "language/QZLExp.h"
 #include "runtime/QZInterpreter.h"
 
+#include <utility>
+
 bool QZContext::TriggerEvent(int s, const std::string& evt, int s2)
 {
     QZLExpPtr exp;
@@ -141,6 +143,20 @@ bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
         return false;
     }
     s = meSprite;
+    return true;
+}
+
+bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)
+{
+    return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
+}
+
+bool QZContext::getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum)
+{
+    QZSpritePtr sprite;
+    if (!getSpritePtr(name, sprite, linenum))
+        return false;
+    s = std::move(sprite);
     return true;
 }
 

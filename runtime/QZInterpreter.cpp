@@ -2,10 +2,10 @@
 #include "runtime/QZInterpreter.h"
 
 #include "platform/Dialogs.h"
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/RuntimeHooks.h"
 #include "runtime/Seams.h"
-#include "shell/QZ.h"
 
 namespace QZInterpreter {
 

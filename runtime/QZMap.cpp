@@ -3,7 +3,7 @@
 #include "runtime/QZMap.h"
 
 #include "platform/Gdi.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 // tag, graphic and the colour flags of the map square it was last found on.
 #pragma once
 
+#include "language/QZLSprite.h"
 #include "language/QZLValueExp.h"
 #include "runtime/MapSquare.h"
 
@@ -13,7 +14,7 @@ class QZContext;
 class QZGraphic;
 class QZMap;
 
-class QZSprite {
+class QZSprite final : public QZLSprite {
 public:
     std::string Class;
     double Direction = 0;
@@ -38,6 +39,7 @@ public:
     bool deleted = false;
 
     void CopyFrom(const QZSprite& sprite);
+    std::int32_t slotNumber() const override { return CurrentNumber; }
     const QZLValue& getTag() const { return tag; }
     bool getRed() const { return mapState.getField(0); }
     bool getOrange() const { return mapState.getField(1); }
@@ -48,7 +50,7 @@ public:
     bool getPurple() const { return mapState.getField(6); }
     double getX() const { return x; }
     double getSpeed() const { return speed; }
-    void destroy();
+    void destroy() override;
     double getY() const { return y; }
     double getz() const { return z; }
     const std::string& getClass() const { return Class; }
@@ -56,25 +58,27 @@ public:
     bool SetProperties(QZContext& ctx, const std::string& classX, const QZLValue& tagX,
                        double directionX, double speedX, double xx, double yx, double zX,
                        const std::string& graphicx, std::int32_t idx);
-    void move();
-    void moveforward(double distance);
-    void moveLeft(double distance);
-    void moveright(double distance);
-    void moveUp(double distance);
-    void moveDown(double distance);
-    void setSpeed(double s);
-    void changeSpeed(double s);
-    void moveHigher(double distance);
-    void moveLower(double distance);
-    void changeDirection(double angle);
+    void move() override;
+    void moveforward(double distance) override;
+    void moveLeft(double distance) override;
+    void moveright(double distance) override;
+    void moveUp(double distance) override;
+    void moveDown(double distance) override;
+    void setSpeed(double s) override;
+    void changeSpeed(double s) override;
+    void moveHigher(double distance) override;
+    void moveLower(double distance) override;
+    void changeDirection(double angle) override;
     // Draws the graphic's first frame centred on the sprite's pixel, unless far off-screen.
     void Draw(QZContext& ctx) const;
     std::string toString() const;
     // Re-reads the square under the sprite; false when its MAPCHANGE could not be queued.
     bool UpdateMap(QZContext& ctx, const QZMap& map);
-    void Unmove();
+    void Unmove() override;
 
 private:
     void savePosition();
     void updateSteps();
 };
+
+using QZSpritePtr = std::shared_ptr<QZSprite>;

@@ -1,11 +1,11 @@
 // Run control: Play, Pause, Step, Resume and Stop, the game timer's tick and the timer
 // that repeats a stop made while single-stepping.
 #include "platform/Rounding.h"
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/RuntimeHooks.h"
 #include "runtime/Seams.h"
-#include "shell/QZ.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // The debugger trace: lines numbered and indented by depth, written to the spy window.
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/RuntimeHooks.h"
 #include "runtime/Seams.h"
-#include "shell/QZ.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // its GIF files, then its JPG files, each kind by name with letter case ignored.
 #pragma once
 
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <QImage>
 

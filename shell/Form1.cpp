@@ -3,9 +3,9 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 #include "shell/ParseError.h"
 #include "shell/ParserTest.h"
 

@@ -7,8 +7,8 @@
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
+#include "runtime/QZ.h"
 #include "shell/FolderListing.h"
-#include "shell/QZ.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // saving the selected game's author and title, and finding a game's icon.
 #pragma once
 
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <QImage>
 #include <QString>

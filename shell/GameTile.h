@@ -2,7 +2,7 @@
 // icon and author, each text with a black shadow one pixel down and right.
 #pragma once
 
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <QImage>
 

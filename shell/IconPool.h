@@ -2,7 +2,7 @@
 // chosen from in the properties window, and the change of a game's icon to one of them.
 #pragma once
 
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <QImage>
 

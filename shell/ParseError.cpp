@@ -1,11 +1,11 @@
 #include "shell/ParseError.h"
 
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/QZInterpreter.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 
 ParseError::ParseError() : ErrorText(new QPlainTextEdit(this))
 {

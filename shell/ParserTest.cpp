@@ -6,7 +6,7 @@
 #include "language/SourceLines.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <climits>
 #include <vector>
@@ -96,7 +96,8 @@ std::optional<int> lineNumber(std::string_view answer)
 int lineStart(QStringView text, int n)
 {
     qsizetype position = 0;
-    for (int passed = 0; passed < n - 1; ++passed) {
+    // n - 1 line feeds passed, counted without n - 1, which overflows for the lowest n.
+    for (int passed = 1; passed < n; ++passed) {
         const qsizetype lineFeed = text.indexOf(u'\n', position);
         if (lineFeed < 0)
             return static_cast<int>(text.size());

@@ -1,15 +1,15 @@
 #include "shell/Properties.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
-#include "shell/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/GameEditor.h"
 #include "shell/GameLibrary.h"
 #include "shell/IconPool.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
-#include "shell/QZ.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 #include "shell/PropertiesEdits.h"
 
+#include "runtime/QZ.h"
 #include "shell/GameLibrary.h"
-#include "shell/QZ.h"
 
 bool PropertiesEdits::change(const std::string& title, const std::string& author)
 {

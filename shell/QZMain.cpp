@@ -2,9 +2,9 @@
 #include "shell/QZMain.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Forms.h"
 #include "platform/Random.h"
-#include "shell/Forms.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 #include "shell/QuazelMain.h"
 #include "shell/Tracker.h"
 

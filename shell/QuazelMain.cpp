@@ -3,16 +3,16 @@
 #include "mapeditor/MapEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Faces.h"
+#include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/Placement.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
-#include "shell/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/GameEditor.h"
 #include "shell/GameTile.h"
 #include "shell/LauncherLayout.h"
 #include "shell/LauncherPictures.h"
-#include "shell/QZ.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "shell/Resources.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
+#include "runtime/QZ.h"
 #include "shell/Backgrounds.h"
-#include "shell/Forms.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
-#include "shell/QZ.h"
 
 namespace {
 

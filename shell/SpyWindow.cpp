@@ -2,11 +2,11 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Faces.h"
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 #include "shell/PlaceControl.h"
 
 #include <charconv>

@@ -1,9 +1,9 @@
 #include "shell/Tracker.h"
 
+#include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
 #include "platform/Twips.h"
-#include "shell/Forms.h"
 
 Tracker::Tracker() : QWidget(nullptr, Qt::Tool), lastgood(new QLabel("Label1", this))
 {

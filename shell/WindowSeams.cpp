@@ -1,10 +1,10 @@
 #include "shell/WindowSeams.h"
 
 #include "editor/CodeEditorSeam.h"
+#include "platform/Forms.h"
 #include "platform/ScreenText.h"
 #include "runtime/GameWindow.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 #include "shell/ParseError.h"
 #include "shell/SpyWindow.h"
 #include "shell/Tracker.h"

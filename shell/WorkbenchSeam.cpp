@@ -1,8 +1,8 @@
 #include "shell/WorkbenchSeam.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "runtime/Seams.h"
-#include "shell/Forms.h"
 #include "shell/GameEditor.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // other windows (the parse-error window) are still open.
 #pragma once
 
+#include "platform/Forms.h"
 #include "platform/QtDialogs.h"
 #include "platform/WindowStyle.h"
-#include "shell/Forms.h"
 
 #include <QApplication>
 #include <QEvent>

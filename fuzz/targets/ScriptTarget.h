@@ -7,11 +7,11 @@
 #include "fuzz/targets/FuzzFolder.h"
 #include "language/SourceLines.h"
 #include "platform/Random.h"
+#include "runtime/GameInfo.h"
+#include "runtime/HeadlessSeams.h"
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "shell/GameInfo.h"
-#include "shell/QZ.h"
-#include "tools/qzrun/RunCapture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "fuzz/targets/FuzzFolder.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <string>
 #include <string_view>

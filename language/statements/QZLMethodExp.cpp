@@ -3,10 +3,10 @@
 #include "language/statements/QZLMethodExp.h"
 
 #include "language/QZLContext.h"
+#include "language/QZLSprite.h"
 #include "language/statements/DebugDump.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
-#include "runtime/QZSprite.h"
 
 #include <string_view>
 
@@ -23,21 +23,21 @@ enum class MethodFamily {
 using RunMethod = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
 
 // "me" or "it", as the statement names it; the context reports a sprite it cannot give.
-bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZSpritePtr& sprite)
+bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZLSpritePtr& sprite)
 {
     return ctx.getSpritePtr(node.obj1.getName(), sprite, node.linenum);
 }
 
 // After a change of the sprite: the collision test when it moved in x or y, then its map
 // square, so collisions queue before the map change; each stops on false.
-bool afterChange(QZLContext& ctx, const QZSprite& sprite, bool collisionTest)
+bool afterChange(QZLContext& ctx, const QZLSprite& sprite, bool collisionTest)
 {
-    const int n = sprite.CurrentNumber;
+    const int n = sprite.slotNumber();
     return (!collisionTest || ctx.CheckForCollisions(n)) && ctx.UpdateSpriteMapState(n);
 }
 
 // The amount is tested before the sprite is looked up.
-template <void (QZSprite::*operation)(double), bool collisionTest>
+template <void (QZLSprite::*operation)(double), bool collisionTest>
 bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
     QZLValue amount;
@@ -45,7 +45,7 @@ bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError(node.Method + " method takes a counter or a number!", node.linenum);
-    QZSpritePtr sprite;
+    QZLSpritePtr sprite;
     if (!fetchSprite(node, ctx, sprite))
         return false;
     ((*sprite).*operation)(amount->getRealVal());
@@ -53,10 +53,10 @@ bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 }
 
 // MOVE and UNMOVE: a move by the sprite's own speed and heading, or back.
-template <void (QZSprite::*operation)()>
+template <void (QZLSprite::*operation)()>
 bool stepMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZSpritePtr sprite;
+    QZLSpritePtr sprite;
     if (!fetchSprite(node, ctx, sprite))
         return false;
     ((*sprite).*operation)();
@@ -66,17 +66,17 @@ bool stepMethod(const QZLMethodExp& node, QZLContext& ctx)
 // The sprite stays in its slot until the end of the step and gets its DESTROY event.
 bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZSpritePtr sprite;
+    QZLSpritePtr sprite;
     if (!fetchSprite(node, ctx, sprite))
         return false;
     sprite->destroy();
-    return ctx.TriggerEvent(sprite->CurrentNumber, "destroy", -1);
+    return ctx.TriggerEvent(sprite->slotNumber(), "destroy", -1);
 }
 
 // HIDE, SHOW and UNDESTROY change nothing, but the sprite must exist.
 bool spriteOnlyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZSpritePtr sprite;
+    QZLSpritePtr sprite;
     return fetchSprite(node, ctx, sprite);
 }
 
@@ -105,19 +105,19 @@ struct MethodWord {
 };
 
 constexpr MethodWord methodWords[] = {
-    {"moveleft", MethodFamily::Amount, amountMethod<&QZSprite::moveLeft, true>},
-    {"moveright", MethodFamily::Amount, amountMethod<&QZSprite::moveright, true>},
-    {"moveup", MethodFamily::Amount, amountMethod<&QZSprite::moveUp, true>},
-    {"movedown", MethodFamily::Amount, amountMethod<&QZSprite::moveDown, true>},
-    {"moveforward", MethodFamily::Amount, amountMethod<&QZSprite::moveforward, true>},
-    {"movehigher", MethodFamily::Amount, amountMethod<&QZSprite::moveHigher, false>},
-    {"movelower", MethodFamily::Amount, amountMethod<&QZSprite::moveLower, false>},
-    {"changedirection", MethodFamily::Amount, amountMethod<&QZSprite::changeDirection, false>},
+    {"moveleft", MethodFamily::Amount, amountMethod<&QZLSprite::moveLeft, true>},
+    {"moveright", MethodFamily::Amount, amountMethod<&QZLSprite::moveright, true>},
+    {"moveup", MethodFamily::Amount, amountMethod<&QZLSprite::moveUp, true>},
+    {"movedown", MethodFamily::Amount, amountMethod<&QZLSprite::moveDown, true>},
+    {"moveforward", MethodFamily::Amount, amountMethod<&QZLSprite::moveforward, true>},
+    {"movehigher", MethodFamily::Amount, amountMethod<&QZLSprite::moveHigher, false>},
+    {"movelower", MethodFamily::Amount, amountMethod<&QZLSprite::moveLower, false>},
+    {"changedirection", MethodFamily::Amount, amountMethod<&QZLSprite::changeDirection, false>},
     {"setdirection", MethodFamily::Amount, noEffect},
-    {"setspeed", MethodFamily::Amount, amountMethod<&QZSprite::setSpeed, false>},
-    {"changespeed", MethodFamily::Amount, amountMethod<&QZSprite::changeSpeed, false>},
-    {"move", MethodFamily::Object, stepMethod<&QZSprite::move>},
-    {"unmove", MethodFamily::Object, stepMethod<&QZSprite::Unmove>},
+    {"setspeed", MethodFamily::Amount, amountMethod<&QZLSprite::setSpeed, false>},
+    {"changespeed", MethodFamily::Amount, amountMethod<&QZLSprite::changeSpeed, false>},
+    {"move", MethodFamily::Object, stepMethod<&QZLSprite::move>},
+    {"unmove", MethodFamily::Object, stepMethod<&QZLSprite::Unmove>},
     {"destroy", MethodFamily::Object, destroyMethod},
     {"hide", MethodFamily::Object, spriteOnlyMethod},
     {"show", MethodFamily::Object, spriteOnlyMethod},

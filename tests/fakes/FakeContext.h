@@ -4,6 +4,7 @@
 #include "language/QZLContext.h"
 #include "language/QZLRunHooks.h"
 #include "language/QZLVarExp.h"
+#include "runtime/QZSprite.h"
 
 #include <initializer_list>
 #include <map>
@@ -82,12 +83,10 @@ public:
     {
         return answer("setMap " + filename.toString() + " " + std::to_string(linenum));
     }
-    bool getMePtr(QZSpritePtr& s, int linenum) override
+    bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) override
     {
-        return handOut("getMePtr", me, "You can't use ME if you aren't in an event!", s, linenum);
-    }
-    bool getItPtr(QZSpritePtr& s, int linenum) override
-    {
+        if (name == "me")
+            return handOut("getMePtr", me, "You can't use ME if you aren't in an event!", s, linenum);
         return handOut("getItPtr", it, "@@@You can't use IT if you aren't in an event!", s, linenum);
     }
     bool CheckForCollisions(int s) override { return answer("CheckForCollisions " + std::to_string(s)); }
@@ -115,7 +114,7 @@ private:
         return false;
     }
     bool handOut(const std::string& call, const QZSpritePtr& sprite, const std::string& message,
-                 QZSpritePtr& s, int linenum)
+                 QZLSpritePtr& s, int linenum)
     {
         calls.push_back(call + " " + std::to_string(linenum));
         if (!sprite) {

@@ -2,8 +2,8 @@
 // window's calls and the code editor's caret. Installs itself for its lifetime.
 #pragma once
 
+#include "runtime/HeadlessSeams.h"  // RecordingParseErrorView, shared with the headless runner
 #include "runtime/Seams.h"
-#include "tools/qzrun/RunCapture.h"  // RecordingParseErrorView, shared with the headless runner
 
 #include <map>
 #include <string>

@@ -4,10 +4,10 @@
 #include "ParseScript.h"
 #include "RecordingDialogs.h"
 #include "RecordingSeams.h"
+#include "platform/GamePath.h"
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "platform/GamePath.h"
-#include "shell/QZ.h"
 
 #include <string>
 #include <vector>

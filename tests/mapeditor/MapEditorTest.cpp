@@ -6,9 +6,9 @@
 #include "fakes/MapEditorClicks.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/WindowRun.h"
+#include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
-#include "shell/Forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

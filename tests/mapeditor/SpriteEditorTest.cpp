@@ -4,8 +4,8 @@
 #include "editor/EditorPictures.h"
 #include "mapeditor/PalettePicture.h"
 #include "mapeditor/SpriteEditor.h"
+#include "platform/Forms.h"
 #include "platform/PictureBox.h"
-#include "shell/Forms.h"
 
 #include <QApplication>
 #include <QLabel>

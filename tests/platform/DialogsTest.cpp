@@ -97,4 +97,26 @@ TEST(DialogsTest, QtMessageBoxCutsLongLinesAndItsTitle)
     EXPECT_EQ(shownTitle, QString(255, 't'));
 }
 
+// A message that quotes a line of the script is shown as it is, never taken for markup.
+TEST(DialogsTest, QtMessageBoxShowsItsTextAsPlainText)
+{
+    const std::string message = "IF <A> <op> <B> { ... }ELSE{ ... }IF";
+    QString shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible())
+                continue;
+            shownText = box->text();
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    QtDialogs real;
+    real.messageBox(message);
+    EXPECT_EQ(shownText, QString::fromStdString(message));
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 }  // namespace

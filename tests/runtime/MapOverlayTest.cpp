@@ -2,8 +2,8 @@
 // drawn square by square as lines: random maps, thin maps of many squares, shares of the
 // display larger or smaller than it, and every change to the map after a draw.
 #include "platform/Gdi.h"
+#include "runtime/QZ.h"
 #include "runtime/QZMap.h"
-#include "shell/QZ.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The map overlay: stripes seven pixels apart per colour, shifted by the colour's index,
 // or one diagonal per square of the chosen colour; nothing else is drawn.
 #include "platform/Gdi.h"
+#include "runtime/QZ.h"
 #include "runtime/QZMap.h"
-#include "shell/QZ.h"
 
 #include <gtest/gtest.h>
 

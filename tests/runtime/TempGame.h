@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/GamePath.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <QDir>
 #include <QFile>

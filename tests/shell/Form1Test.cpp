@@ -6,12 +6,12 @@
 #include "fakes/RecordingSeams.h"
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
+#include "runtime/QZ.h"
 #include "runtime/QZInterpreter.h"
 #include "shell/Form1.h"
-#include "shell/Forms.h"
 #include "shell/ParseError.h"
 #include "shell/ParserTest.h"
-#include "shell/QZ.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "fakes/RecordingDialogs.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Start-up: the own-directory check, then the Tracker with its first checkpoint.
 #include "fakes/RecordingDialogs.h"
-#include "shell/Forms.h"
-#include "shell/QZ.h"
+#include "platform/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/QZMain.h"
 #include "shell/QuazelMain.h"
 #include "shell/Tracker.h"

@@ -4,10 +4,10 @@
 
 #include "fakes/RecordingDialogs.h"
 #include "mapeditor/MapEditor.h"
+#include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "shell/Forms.h"
+#include "runtime/QZ.h"
 #include "shell/GameEditor.h"
-#include "shell/QZ.h"
 #include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 

@@ -3,8 +3,8 @@
 #include "fakes/MapEditorClicks.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/WindowRun.h"
+#include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "shell/Forms.h"
 #include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 

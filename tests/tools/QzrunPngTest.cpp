@@ -1,7 +1,7 @@
 // qzrun --png: the frame the game window would show, checked at points whose colours
 // follow from the scenery sample's pictures, sprite positions and map.
 #include "platform/Gdi.h"
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 #include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 

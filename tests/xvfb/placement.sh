@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Where the windows open, on a 1280 x 1024 screen under Xvfb. The launcher is centred.
-# Play from the workbench with the spy window open leaves the checkpoint window, the
-# workbench, the spy window and the game window side by side, no two overlapping; so does
-# a parse error, whose window and the code editor at the error's line leave the workbench
-# uncovered. The editor's printer dialog opens centred and Escape closes it. Screenshots of
-# each step are left in SHOTS_DIR.
+# Play from the workbench with the spy, properties and resources windows open leaves them,
+# the checkpoint window, the workbench and the game window side by side, no two
+# overlapping; so does a parse error, whose window and the code editor at the error's line
+# leave the workbench uncovered. The editor's printer dialog opens centred and Escape
+# closes it. Screenshots of each step are left in SHOTS_DIR.
 # Usage: placement.sh QUAZEL_BINARY TEMPLATE_QZD SAMPLE_GAME SHOTS_DIR
 # Needs the Debian packages xvfb, xdotool and imagemagick; it installs nothing. Without
 # Xvfb no X server can be had, and the test is skipped (exit 77).
@@ -53,21 +53,33 @@ apart() {
   done
 }
 
+# The window named $1 with the id $2 stands in the middle of the screen.
+centred() {
+  local x y w h
+  read -r x y w h <<<"$(rect_of "$2")"
+  [ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
+    failed "the $1 ($x,$y ${w}x$h) is not centred"
+}
+
 start_quazel
 launcher="$(launcher_window)"
-read -r x y w h <<<"$(rect_of "$launcher")"
-[ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
-  failed "the launcher ($x,$y ${w}x$h) is not centred"
+centred launcher "$launcher"
 shot placement-launcher
 
 workbench="$(open_workbench "$launcher" placement-action-panel)"
 tracker="$(window_of_size Tracker 342 20)" || failed "the checkpoint window is not shown"
+click "$workbench" 164 12  # Prop
+properties="$(window_of_size "Game Properties" 401 213)" || failed "the properties window did not show"
+click "$workbench" 138 12  # Res
+resources="$(window_of_size Resources 410 316)" || failed "the resources window did not show"
 click "$workbench" 212 12  # Spy
 spy="$(window_of_size Spy 503 433)" || failed "the spy window did not show"
+stopped=("checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "properties window=$properties"
+  "resources window=$resources")
 click "$workbench" 12 12  # Play
 gamewindow="$(window_of_size "$title" 480 480)" || failed "the game window did not show after Play"
 shot placement-running
-apart "checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "game window=$gamewindow"
+apart "${stopped[@]}" "game window=$gamewindow"
 
 # Stop, then a script that does not parse: "program{" made "xprogram{".
 click "$workbench" 87 12  # Stop
@@ -85,8 +97,9 @@ click "$workbench" 12 12  # Play
 parseerror="$(window_of_size ParseError 347 130)" || failed "the parse-error window did not show"
 editor="$(wait_for_window 'code\.txt\*')"
 shot placement-parse-error
-apart "checkpoint window=$tracker" "workbench=$workbench" "spy window=$spy" "parse-error window=$parseerror"
-# The editor is centred, as it is first shown: it may lie over the spy window.
+apart "${stopped[@]}" "parse-error window=$parseerror"
+# The editor is centred, as it is first shown: it may lie over the spy, properties and
+# resources windows.
 apart "checkpoint window=$tracker" "workbench=$workbench" "parse-error window=$parseerror" "code editor=$editor"
 
 # File, Print in the editor: the printer dialog, centred on the screen.
@@ -96,10 +109,8 @@ sleep 0.3
 xdotool key p
 printform="$(window_of_size Print 370 128)" || failed "the printer dialog did not show"
 shot placement-print-dialog
-read -r x y w h <<<"$(rect_of "$printform")"
-[ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
-  failed "the printer dialog ($x,$y ${w}x$h) is not centred"
+centred "printer dialog" "$printform"
 xdotool key Escape
 sleep 0.3
 ! xdotool search --onlyvisible --name '^Print$' >/dev/null || failed "Escape did not close the printer dialog"
-echo "PASSED: launcher centred; checkpoint, workbench, spy and game windows apart while a game runs; parse-error window, code editor and workbench apart; the printer dialog centred; screenshots in $shots"
+echo "PASSED: launcher centred; checkpoint, workbench, spy, properties, resources and game windows apart while a game runs; the parse-error window apart from them, and the code editor from it and the workbench; the printer dialog centred; screenshots in $shots"

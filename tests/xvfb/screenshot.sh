@@ -8,7 +8,7 @@
 # usage: screenshot.sh --map-editor QUAZEL_BINARY TEMPLATE_QZD X,Y=R,G,B[|R,G,B...] ...
 #   The map editor opened from the launcher, a painted 16 x 16 map with its legend opened
 #   over a stretched background, and one more square painted purple by a click; kept as
-#   map-editor-screenshot.png.
+#   map-editor-screenshot.png. The map editor must open centred.
 # X,Y is a point of the window, R,G,B a colour expected there (any of those given: a game
 # may change its background while it runs).
 set -uo pipefail
@@ -50,6 +50,10 @@ start_map_editor() {
   xdotool mousemove --window "$launcher" 444 368 click 1  # "&Map Editor"
   window="$(wait_for_window "Map Editor")" || exit 1
   sleep 1
+  # Centred on the 800 x 600 screen, as at every loading.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" = $(((800 - WIDTH) / 2)) ] && [ "$Y" = $(((600 - HEIGHT) / 2)) ] ||
+    fail "the map editor ($X,$Y ${WIDTH}x$HEIGHT) is not centred"
   xdotool mousemove --window "$window" 15 9 click 1  # the File menu
   sleep 0.5
   xdotool key o  # "&Open Map..."

@@ -30,18 +30,32 @@ require_tool() {
 }
 
 # Starts the server, of a screen of $1 (800x600 unless given), and points DISPLAY and Qt
-# at it; skips when no X server can be had.
+# at it; skips when no X server can be had. A server that names its display but takes no
+# client (servers starting side by side can trip over each other's sockets) is replaced.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
-  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+  command -v xwininfo >/dev/null || fail "xwininfo is missing (Debian package x11-utils)"
+  for _ in 1 2 3; do
+    : >"$workdir/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      [ -s "$workdir/display" ] && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -s "$workdir/display" ] || skip "no X server can be had: Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    export DISPLAY=":$(tr -d '\n' <"$workdir/display")"
+    for _ in $(seq 50); do
+      xwininfo -root >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    xwininfo -root >/dev/null 2>&1 && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
   done
-  [ -s "$workdir/display" ] || skip "no X server can be had: Xvfb did not start: $(cat "$workdir/xvfb.log")"
-  export DISPLAY=":$(cat "$workdir/display")"
+  [ -n "$xvfb_pid" ] || fail "Xvfb named display $DISPLAY but took no client: $(cat "$workdir/xvfb.log")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$workdir"
   chmod 700 "$workdir"

@@ -5,13 +5,14 @@
 
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
+#include "runtime/GameInfo.h"
+#include "runtime/HeadlessSeams.h"
+#include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "shell/GameInfo.h"
-#include "shell/QZ.h"
 #include "tools/qzrun/DisplayPng.h"
 #include "tools/qzrun/Output.h"
-#include "tools/qzrun/RunCapture.h"
+#include "tools/qzrun/PrintingTraceSink.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,32 +1,13 @@
-// The windows a headless run talks to: the spy window prints every trace line at once
-// (no 500-line cap), the parse-error window and the message boxes keep their texts, the
-// workbench runs at top speed with its Show Map option as asked.
+// The windows a headless run talks to, for qzrun, the tests, the benchmarks and the
+// fuzzers: the parse-error window and the message boxes keep their texts, the workbench
+// runs at top speed with its Show Map option as asked; the caller brings the trace sink.
 #pragma once
 
 #include "platform/Dialogs.h"
 #include "runtime/Seams.h"
-#include "tools/qzrun/Output.h"
 
 #include <string>
 #include <vector>
-
-struct TraceOptions {
-    bool frames = false;  // Show Frame Divisions
-    bool events = false;  // Show Event Entry/Exit
-    bool lines = false;   // Show Every Line of Code Executed
-};
-
-class PrintingTraceSink : public TraceSink {
-public:
-    explicit PrintingTraceSink(TraceOptions options) : options_(options) {}
-    void addHistoryLine(const std::string& line) override { printLine(line); }
-    bool ShowFrameDivisions() const override { return options_.frames; }
-    bool ShowEvents() const override { return options_.events; }
-    bool ShowEveryLineOfCode() const override { return options_.lines; }
-
-private:
-    TraceOptions options_;
-};
 
 class RecordingParseErrorView : public ParseErrorView {
 public:

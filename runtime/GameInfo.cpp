@@ -1,5 +1,5 @@
 // Reading a game's "prop.qzd": line 1 is the author, line 2 the title, the rest is ignored.
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include "platform/TextFile.h"
 

@@ -1,5 +1,5 @@
 // Author and title from the first two lines of "prop.qzd", whatever else the file holds.
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

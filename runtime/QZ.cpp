@@ -1,4 +1,4 @@
-#include "shell/QZ.h"
+#include "runtime/QZ.h"
 
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"

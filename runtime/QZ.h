@@ -1,7 +1,7 @@
 // The globals several subsystems share, the checkpoint text and the error stop.
 #pragma once
 
-#include "shell/GameInfo.h"
+#include "runtime/GameInfo.h"
 
 #include <array>
 #include <cstdint>
