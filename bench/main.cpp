@@ -4,6 +4,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/Figures.h"
 #include "bench/Scripts.h"
+#include "runtime/QZInterpreter.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,7 @@ int writeStepGame(std::string_view count)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);  // a run processes pending events once
+    QZInterpreter::installRunHooks();
     if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
         return writeStepGame(argv[2]);
     benchmark::Initialize(&argc, argv);

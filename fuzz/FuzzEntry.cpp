@@ -2,6 +2,7 @@
 // QUAZEL_FUZZ_TARGET. Set to "list", it prints each target's name, seeds, dictionary and
 // timeout (separated by "|") for fuzz/run.sh. A failed check aborts, so libFuzzer keeps the input.
 #include "fuzz/targets/FuzzTargets.h"
+#include "runtime/QZInterpreter.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::exit(2);
     }
     static QCoreApplication application(*argc, *argv);  // the single-step wait's event loop
+    QZInterpreter::installRunHooks();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "language/QZParse.h"
 
 #include "language/QZLRunHooks.h"
+#include "language/RunState.h"
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
@@ -21,8 +22,6 @@ std::string blockName(const std::string& line)
     int pos = (!line.empty() && line.front() == '}') ? 2 : 1;
     return QZParse::nextWord(line, pos);
 }
-
-int blockDepth = 0;
 
 }  // namespace
 
@@ -129,11 +128,12 @@ BlockDepth::BlockDepth() = default;
 BlockDepth::~BlockDepth()
 {
     if (entered_)
-        --blockDepth;
+        --runState().blockDepth;
 }
 
 bool BlockDepth::enter(const SourceLines& lines, int lineIndex)
 {
+    int& blockDepth = runState().blockDepth;
     if (blockDepth >= MaxBlockDepth) {
         parseError("I can't read blocks nested more than 1000 deep!", lines, lineIndex, -1);
         return false;

@@ -17,15 +17,16 @@ void SetLastGood(const std::string& text)
 
 void StopOnError()
 {
-    QZInterpreter::stepMode = false;
-    QZInterpreter::stepRelease = true;
+    RunState& run = runState();
+    run.stepMode = false;
+    run.stepRelease = true;
     QZInterpreter::GlobalContext().Reset();
     QZInterpreter::unloadGameWindow();
     if (spyMode != 1)
         return;
     QZInterpreter::ResetRunButtons();
-    const int line = QZInterpreter::lastErrorLine;
-    if (!QZInterpreter::codeEditorWasVisible && line < 1)
+    const int line = run.lastErrorLine;
+    if (!run.codeEditorWasVisible && line < 1)
         return;
     CodeEditorView& editor = Seams::codeEditor();
     editor.show();

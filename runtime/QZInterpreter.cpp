@@ -1,4 +1,4 @@
-// The one context and the run's flags, and the error reporters that end a run.
+// The one context, the installing of the run's hooks, and the error reporters that end a run.
 #include "runtime/QZInterpreter.h"
 
 #include "platform/Dialogs.h"
@@ -9,37 +9,29 @@
 
 namespace QZInterpreter {
 
-std::string lastErrorMessage;
-int lastErrorLine = 0;
-bool codeEditorWasVisible = false;
-bool stepMode = false;
-bool stepRelease = false;
-int traceDepth = 0;
-bool stopInProgress = false;
-
 QZContext& GlobalContext()
 {
     static QZContext* context = new QZContext;  // lives as long as the program
     return *context;
 }
 
+void installRunHooks()
+{
+    static RuntimeHooks hooks;
+    setRunHooks(&hooks);
+}
+
 }  // namespace QZInterpreter
 
 namespace {
 
-bool errorReported = false;
-bool messageBoxOpen = false;
-
-// Installed before main runs, so every statement reports to the runtime.
-RuntimeHooks hooks;
-const bool installed = (setRunHooks(&hooks), true);
-
 // True when this is the run's first error; later ones are the same failure unwinding.
 bool firstError()
 {
-    if (errorReported)
+    RunState& run = runState();
+    if (run.errorReported)
         return false;
-    errorReported = true;
+    run.errorReported = true;
     return true;
 }
 
@@ -49,11 +41,12 @@ void RuntimeHooks::ReportError(const std::string& message, int linenum)
 {
     if (!firstError())
         return;
-    messageBoxOpen = true;
+    RunState& run = runState();
+    run.messageBoxOpen = true;
     dialogs().messageBox(message + QZ::NL + "(line " + std::to_string(linenum) + ")");
-    messageBoxOpen = false;
-    QZInterpreter::lastErrorLine = linenum;
-    QZInterpreter::lastErrorMessage = message;
+    run.messageBoxOpen = false;
+    run.lastErrorLine = linenum;
+    run.lastErrorMessage = message;
     QZ::StopOnError();
 }
 
@@ -61,8 +54,9 @@ void RuntimeHooks::parseError(const std::string& text, int lineIndex)
 {
     if (!firstError())
         return;
-    QZInterpreter::lastErrorLine = lineIndex;
-    QZInterpreter::lastErrorMessage = text;
+    RunState& run = runState();
+    run.lastErrorLine = lineIndex;
+    run.lastErrorMessage = text;
     Seams::parseError().unload();
     Seams::parseError().show(text);
     QZ::StopOnError();
@@ -70,10 +64,10 @@ void RuntimeHooks::parseError(const std::string& text, int lineIndex)
 
 void QZInterpreter::clearErrorReported()
 {
-    errorReported = false;
+    runState().errorReported = false;
 }
 
 bool QZInterpreter::reportInProgress()
 {
-    return messageBoxOpen;
+    return runState().messageBoxOpen;
 }

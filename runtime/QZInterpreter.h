@@ -1,10 +1,12 @@
 // Run control, the debugger trace and the run-time error reporter: the runtime's
 // connection to the user. ReportError, TraceStatement, TraceLine, IndentTrace, TraceEndIf
-// and PauseInterpreter are declared with the statement tree's hooks and served here.
+// and PauseInterpreter are declared with the statement tree's hooks and served here; what
+// they remember between calls is in runState().
 #pragma once
 
 #include "language/QZLRunHooks.h"
 #include "language/QZLValueExp.h"
+#include "language/RunState.h"
 
 #include <QTimer>
 
@@ -17,13 +19,8 @@ namespace QZInterpreter {
 
 QZContext& GlobalContext();
 
-extern std::string lastErrorMessage;
-extern int lastErrorLine;
-extern bool codeEditorWasVisible;
-extern bool stepMode;
-extern bool stepRelease;
-extern int traceDepth;
-extern bool stopInProgress;
+// Each program's start: from here on every statement reports to run control.
+void installRunHooks();
 
 void TraceNewState();
 // The tag's text is made only when the trace shows events.

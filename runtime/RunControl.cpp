@@ -15,10 +15,6 @@ namespace {
 
 constexpr int HaltMeAgainInterval = 200;
 
-bool runProgramActive = false;
-// A stop made while single-stepping waits for HaltMeAgain; PAUSE must not undo it.
-bool stopPending = false;
-
 void writeRunHeader()
 {
     TraceSink& sink = Seams::traceSink();
@@ -50,14 +46,15 @@ void haltMeAgainTick()
 
 void RuntimeHooks::PauseInterpreter()
 {
-    if (stopPending)
+    // A stop made while single-stepping waits for HaltMeAgain; PAUSE must not undo it.
+    if (runState().stopPending)
         return;
     Workbench& workbench = Seams::workbench();
     workbench.setButtonEnabled(Workbench::PlayButton, true);
     workbench.setPlayToolTip("Resume normal running");
     workbench.setButtonEnabled(Workbench::StepButton, true);
     Seams::traceSink().enableVariables();
-    QZInterpreter::stepMode = true;
+    runState().stepMode = true;
 }
 
 namespace QZInterpreter {
@@ -88,7 +85,7 @@ namespace {
 // A full stop: no repeated stop is pending any more.
 void disarmHaltMeAgain()
 {
-    stopPending = false;
+    runState().stopPending = false;
     HaltMeAgain().stop();
 }
 
@@ -102,21 +99,22 @@ void unloadGameWindow()
 
 void RunProgram(const std::string& Code, int mode)
 {
-    if (runProgramActive)
+    RunState& run = runState();
+    if (run.runProgramActive)
         return;
-    runProgramActive = true;
+    run.runProgramActive = true;
     disarmHaltMeAgain();
     QZContext& ctx = GlobalContext();
     ctx.Reset();
     Seams::parseError().unload();
-    lastErrorLine = 0;
+    run.lastErrorLine = 0;
     QZ::spyMode = mode;
-    lastErrorMessage.clear();
-    traceDepth = 0;
+    run.lastErrorMessage.clear();
+    run.traceDepth = 0;
     clearErrorReported();
     CodeEditorView& editor = Seams::codeEditor();
-    codeEditorWasVisible = editor.isVisible();
-    if (codeEditorWasVisible)
+    run.codeEditorWasVisible = editor.isVisible();
+    if (run.codeEditorWasVisible)
         editor.hide();
     ctx.screen().loadFresh();
     Seams::gameView().load();
@@ -134,12 +132,12 @@ void RunProgram(const std::string& Code, int mode)
         ctx.Start();
         setGameTimerInterval();
     }
-    runProgramActive = false;
+    run.runProgramActive = false;
 }
 
 void StepInterpreter()
 {
-    stepRelease = true;
+    runState().stepRelease = true;
 }
 
 void ResumeInterpreter()
@@ -148,24 +146,26 @@ void ResumeInterpreter()
     workbench.setButtonEnabled(Workbench::StepButton, false);
     workbench.setButtonEnabled(Workbench::PauseButton, true);
     workbench.setButtonEnabled(Workbench::PlayButton, false);
-    stepMode = false;
-    stepRelease = true;
+    RunState& run = runState();
+    run.stepMode = false;
+    run.stepRelease = true;
 }
 
 void StopProgram()
 {
-    if (stopInProgress)
+    RunState& run = runState();
+    if (run.stopInProgress)
         return;
-    stopInProgress = true;
+    run.stopInProgress = true;
     Workbench& workbench = Seams::workbench();
     workbench.setWindowEnabled(false);
-    if (stepMode) {
+    if (run.stepMode) {
         // A statement may wait inside a suspended step: let it finish, stop later.
-        stepRelease = true;
-        stepMode = false;
-        stopPending = true;
+        run.stepRelease = true;
+        run.stepMode = false;
+        run.stopPending = true;
         HaltMeAgain().start(HaltMeAgainInterval);
-        stopInProgress = false;
+        run.stopInProgress = false;
         return;
     }
     QZContext& ctx = GlobalContext();
@@ -175,8 +175,8 @@ void StopProgram()
     disarmHaltMeAgain();
     workbench.setWindowEnabled(true);
     ResetRunButtons();
-    stepRelease = true;
-    stopInProgress = false;
+    run.stepRelease = true;
+    run.stopInProgress = false;
 }
 
 void ResetRunButtons()

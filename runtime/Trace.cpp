@@ -12,23 +12,22 @@
 
 namespace {
 
-bool waiting = false;
-
 // The step stays inside this statement, windows still served, until Step, Resume or Stop.
 void waitForStepRelease()
 {
     const QZContext& ctx = QZInterpreter::GlobalContext();
-    waiting = true;
-    while (ctx.InterpreterRunning() && !QZInterpreter::stepRelease)
+    RunState& run = runState();
+    run.waitingForStep = true;
+    while (ctx.InterpreterRunning() && !run.stepRelease)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    waiting = false;
+    run.waitingForStep = false;
 }
 
 }  // namespace
 
 void RuntimeHooks::TraceLine(const std::string& text, int linenum)
 {
-    const std::size_t depth = static_cast<std::size_t>(std::max(0, QZInterpreter::traceDepth));
+    const std::size_t depth = static_cast<std::size_t>(std::max(0, runState().traceDepth));
     std::string line;
     if (linenum != 0) {
         char number[16];
@@ -42,12 +41,12 @@ void RuntimeHooks::TraceLine(const std::string& text, int linenum)
 
 void RuntimeHooks::IndentTrace()
 {
-    ++QZInterpreter::traceDepth;
+    ++runState().traceDepth;
 }
 
 void RuntimeHooks::TraceEndIf()
 {
-    --QZInterpreter::traceDepth;
+    --runState().traceDepth;
     if (Seams::traceSink().ShowEveryLineOfCode())
         TraceLine("}if", 0);
 }
@@ -61,12 +60,12 @@ void RuntimeHooks::TraceStatement(int linenum)
     if (sink.ShowEveryLineOfCode())
         TraceLine(ctx.getLine(linenum), linenum);
     sink.showState(ctx.getState(), ctx.getSubState());
-    if (!QZInterpreter::stepMode)
+    if (!runState().stepMode)
         return;
     std::vector<std::string> lines;
     ctx.DumpVariablesInto(lines);
     sink.setVariables(lines);
-    QZInterpreter::stepRelease = false;
+    runState().stepRelease = false;
     waitForStepRelease();
 }
 
@@ -74,7 +73,8 @@ namespace QZInterpreter {
 
 bool waitingForStep()
 {
-    return waiting && !stepRelease;
+    const RunState& run = runState();
+    return run.waitingForStep && !run.stepRelease;
 }
 
 void TraceNewState()
@@ -90,12 +90,12 @@ void TraceEventStart(const std::string& className, const std::string& eventName,
         const std::string opened = tagText.empty() ? "{" : "{ ; tag = " + tagText;
         QZInterpreter::TraceLine(className + "." + eventName + opened, 0);
     }
-    ++traceDepth;
+    ++runState().traceDepth;
 }
 
 void TraceEventEnd(const std::string& className, const std::string& eventName)
 {
-    --traceDepth;
+    --runState().traceDepth;
     if (Seams::traceSink().ShowEvents())
         QZInterpreter::TraceLine("}" + className + "." + eventName, 0);
 }

@@ -14,8 +14,8 @@ std::vector<std::string> list(const GameInfo& game)
     if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return names;
     const QStringList files = sortedEntries(folder, QDir::Files);
-    for (const QLatin1String extension : {QLatin1String(".bmp"), QLatin1String(".gif"), QLatin1String(".jpg")}) {
-        const QString icon = QLatin1String("icon") + extension;
+    for (const QString extension : {".bmp", ".gif", ".jpg"}) {
+        const QString icon = "icon" + extension;
         for (const QString& file : files) {
             if (file.endsWith(extension, Qt::CaseInsensitive)
                 && file.compare(icon, Qt::CaseInsensitive) != 0)

@@ -80,8 +80,8 @@ bool changeGameIcon(const GameInfo& game, const std::string& name)
     // The copy may have replaced the old icon itself (same name, perhaps in other letters).
     if (oldIcon.isEmpty() || QFileInfo(oldIcon) == QFileInfo(target) || QFile::remove(oldIcon))
         return true;
-    dialogs().messageBox("I can't remove the old icon " + gameFile(game, Cp1252::fromUnicode(QFileInfo(oldIcon).fileName()))
-                         + ", so your game may go on showing it.");
+    const std::string oldText = gameFile(game, Cp1252::fromUnicode(QFileInfo(oldIcon).fileName()));
+    dialogs().messageBox("I can't remove the old icon " + oldText + ", so your game may go on showing it.");
     return false;
 }
 

@@ -26,7 +26,7 @@ void ParseError::showMessage(const std::string& text)
 
 void ParseError::ErrorText_DblClick()
 {
-    Seams::showCodeLine(QZInterpreter::lastErrorLine);
+    Seams::showCodeLine(runState().lastErrorLine);
 }
 
 void ParseError::resizeEvent(QResizeEvent*)

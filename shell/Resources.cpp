@@ -56,11 +56,11 @@ void Resources::buildControls()
     const int imageLefts[] = {360, 1920, 3480, 4920};
     const int titleLefts[] = {120, 1680, 3240, 4680};
     for (int i = 0; i < PictureRow::Slots; ++i) {
-        ShowBackground[i] =
-            place<QLabel>(this, QString("ShowBackground(%1)").arg(i), imageLefts[i], 480, 855, 855);
+        const QString index = QString("(%1)").arg(i);
+        ShowBackground[i] = place<QLabel>(this, "ShowBackground" + index, imageLefts[i], 480, 855, 855);
         ShowBackground[i]->setScaledContents(true);
         ShowBackgroundTitle[i] =
-            place<QLabel>(this, QString("ShowBackgroundTitle(%1)").arg(i), titleLefts[i], 1440, 1335, 255);
+            place<QLabel>(this, "ShowBackgroundTitle" + index, titleLefts[i], 1440, 1335, 255);
         ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
     }
     BackgroundScroll = pictureRowBar(this, "BackgroundScroll", 0, 1920, 6135);

@@ -3,6 +3,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinters.h"
 #include "platform/WindowStyle.h"
+#include "runtime/QZInterpreter.h"
 #include "shell/QZMain.h"
 #include "shell/WindowSeams.h"
 #include "shell/WorkbenchSeam.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QZInterpreter::installRunHooks();
     WindowStyle::applyToApplication();
     QtDialogs dialogs;
     setDialogs(&dialogs);

@@ -1,11 +1,12 @@
 // The developer tools that are one window of the program's own: the window shown in the
-// program's faces and style, with its message boxes behind it, and the tool ends when that window closes, whatever
-// other windows (the parse-error window) are still open.
+// program's faces and style, with its message boxes behind it; the tool ends when that
+// window closes, whatever other windows (the parse-error window) are still open.
 #pragma once
 
 #include "platform/Forms.h"
 #include "platform/QtDialogs.h"
 #include "platform/WindowStyle.h"
+#include "runtime/QZInterpreter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,6 +27,7 @@ template <class Window>
 int run(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QZInterpreter::installRunHooks();
     WindowStyle::applyToApplication();
     QtDialogs dialogs;
     setDialogs(&dialogs);

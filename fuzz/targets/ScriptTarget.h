@@ -216,7 +216,7 @@ inline bool run(std::string_view bytes, std::string& problem)
         if (!lines.checkMessage(message))
             return false;
     const bool reported = !scope.capture.parseErrors().empty() || !scope.capture.messages().empty();
-    return !reported || lines.check(QZInterpreter::lastErrorLine, "lastErrorLine");
+    return !reported || lines.check(runState().lastErrorLine, "lastErrorLine");
 }
 
 }  // namespace ScriptTarget

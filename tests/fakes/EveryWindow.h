@@ -1,23 +1,29 @@
-// Leaves no window of the program loaded: a run going on is stopped at once, then every
-// window is unloaded and deleted.
+// Leaves no window of the program loaded and the run's state as at the program's start:
+// a run going on is stopped at once, then every window is unloaded and deleted.
 #pragma once
 
-#include "WindowRun.h"
+#include "WindowEvents.h"
 #include "editor/CodeEditor.h"
 #include "mapeditor/MapEditor.h"
 #include "mapeditor/SpriteEditor.h"
+#include "platform/Forms.h"
+#include "runtime/GameWindow.h"
+#include "runtime/QZContext.h"
+#include "runtime/QZInterpreter.h"
 #include "shell/Form1.h"
 #include "shell/GameEditor.h"
+#include "shell/ParseError.h"
 #include "shell/Properties.h"
 #include "shell/QuazelMain.h"
 #include "shell/Resources.h"
+#include "shell/SpyWindow.h"
+#include "shell/Tracker.h"
 
 inline void unloadEveryWindow()
 {
-    if (QZInterpreter::GlobalContext().InterpreterRunning()) {
-        QZInterpreter::stepMode = false;  // no step is suspended now: stop at once
+    runState().reset();  // no step is suspended now: a run going on stops at once
+    if (QZInterpreter::GlobalContext().InterpreterRunning())
         QZInterpreter::StopProgram();
-    }
     QZInterpreter::HaltMeAgain().stop();
     GameWindow::unloadWindow();
     Forms::unload<GameEditor>();

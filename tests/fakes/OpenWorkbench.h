@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fakes/EveryWindow.h"
+#include "fakes/WindowRun.h"
 #include "editor/ScriptText.h"
 #include "shell/WorkbenchSeam.h"
 

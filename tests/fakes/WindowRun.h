@@ -2,45 +2,20 @@
 // a recording workbench, code editor and dialogs. Leaves no window loaded behind it.
 #pragma once
 
+#include "EveryWindow.h"
 #include "RecordingDialogs.h"
 #include "RecordingSeams.h"
 #include "ScriptRun.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "runtime/GameWindow.h"
 #include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
-#include "shell/ParseError.h"
 #include "shell/SpyWindow.h"
-#include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <functional>
 #include <string>
 #include <vector>
-
-// Serves window events until done() holds; false when it did not within the deadline.
-inline bool processEventsUntil(const std::function<bool()>& done, int deadlineMs = 5000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > deadlineMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Windows let go through deleteLater are gone after this.
-inline void deleteUnloadedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 struct WindowRun {
     RecordingWorkbench workbench;
@@ -57,16 +32,7 @@ struct WindowRun {
     }
     ~WindowRun()
     {
-        if (context().InterpreterRunning()) {
-            QZInterpreter::stepMode = false;  // no step is suspended now: stop at once
-            QZInterpreter::StopProgram();
-        }
-        QZInterpreter::HaltMeAgain().stop();
-        GameWindow::unloadWindow();
-        Forms::unload<SpyWindow>();
-        Forms::unload<ParseError>();
-        Forms::unload<Tracker>();
-        deleteUnloadedWindows();
+        unloadEveryWindow();
         QZ::CurrentGame = GameInfo{};
         Seams::install(static_cast<CodeEditorView*>(nullptr));
         Seams::install(static_cast<Workbench*>(nullptr));

@@ -41,6 +41,19 @@ TEST(DialogsTest, WithoutInstalledDialogsAnInputBoxIsAnsweredCancel)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quazel: line number\n");
 }
 
+// Once the box that is about to open shows, answer is called with it.
+template <class Box, class Answer>
+void whenShown(Answer answer)
+{
+    QTimer::singleShot(0, [answer] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<Box*>(window);
+            if (box && box->isVisible())
+                answer(box);
+        }
+    });
+}
+
 // The real input box: what is typed comes back in Windows-1252, Cancel gives "".
 TEST(DialogsTest, QtInputBoxGivesTheAnswerOrEmptyForCancel)
 {
@@ -58,15 +71,10 @@ TEST(DialogsTest, QtInputBoxGivesTheAnswerOrEmptyForCancel)
     QtDialogs real;
     for (const Case& c : cases) {
         QString prompt;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QInputDialog*>(window);
-                if (!box || !box->isVisible())
-                    continue;
-                prompt = box->labelText();
-                box->setTextValue(c.typed);
-                c.accept ? box->accept() : box->reject();
-            }
+        whenShown<QInputDialog>([&](QInputDialog* box) {
+            prompt = box->labelText();
+            box->setTextValue(c.typed);
+            c.accept ? box->accept() : box->reject();
         });
         EXPECT_EQ(real.inputBox("line number"), c.expected) << c.name;
         EXPECT_EQ(prompt, QStringLiteral("line number")) << c.name;
@@ -80,15 +88,10 @@ TEST(DialogsTest, QtMessageBoxCutsLongLinesAndItsTitle)
     const std::string name(1024 * 1024, 'n');
     QString shownText;
     QString shownTitle;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(window);
-            if (!box || !box->isVisible())
-                continue;
-            shownText = box->text();
-            shownTitle = box->windowTitle();
-            box->accept();
-        }
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        shownText = box->text();
+        shownTitle = box->windowTitle();
+        box->accept();
     });
     QtDialogs real;
     real.messageBox("Could not load background named \"" + name + "\"\r\n(line 3)", std::string(300, 't'));

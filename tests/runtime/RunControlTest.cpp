@@ -68,7 +68,7 @@ TEST(RunControlTest, EachStepReleasesExactlyOneTracedStatement)
     EXPECT_EQ(run.context().getVariableCount(), 3);
     EXPECT_EQ(run.seams.workbench.playToolTip, "Resume normal running");
     EXPECT_TRUE(run.seams.workbench.enabled[Workbench::StepButton]);
-    EXPECT_TRUE(QZInterpreter::stepMode);
+    EXPECT_TRUE(runState().stepMode);
 }
 
 TEST(RunControlTest, PauseWritesItsLineAndResumeLeavesSingleStepMode)
@@ -78,7 +78,7 @@ TEST(RunControlTest, PauseWritesItsLineAndResumeLeavesSingleStepMode)
     run.start(initializeScript(fourSets));
     run.steps(1);
     EXPECT_EQ(user.variablesSeen, std::vector<int>{0});
-    EXPECT_FALSE(QZInterpreter::stepMode);
+    EXPECT_FALSE(runState().stepMode);
     EXPECT_FALSE(run.seams.workbench.enabled[Workbench::StepButton]);
     EXPECT_TRUE(run.seams.workbench.enabled[Workbench::PauseButton]);
     EXPECT_FALSE(run.seams.workbench.enabled[Workbench::PlayButton]);
@@ -93,7 +93,7 @@ TEST(RunControlTest, StopWhileWaitingFinishesTheStepAndStopsLater)
     // the released statement and the rest of the step ran without pausing again
     EXPECT_EQ(user.variablesSeen, std::vector<int>{0});
     EXPECT_EQ(run.context().getVariableCount(), 2);
-    EXPECT_FALSE(QZInterpreter::stepMode);
+    EXPECT_FALSE(runState().stepMode);
     EXPECT_TRUE(run.context().InterpreterRunning());
     EXPECT_FALSE(run.seams.workbench.windowEnabled);
     EXPECT_TRUE(QZInterpreter::HaltMeAgain().isActive());
@@ -145,7 +145,7 @@ TEST(RunControlTest, AnErrorWhilePausedGivesAnUnpausedNextRun)
         run.steps(1);
     }
     ASSERT_EQ(run.dialogs.messages.size(), 1u);
-    EXPECT_FALSE(QZInterpreter::stepMode);
+    EXPECT_FALSE(runState().stepMode);
 
     User user({});
     run.start(initializeScript({"set counter$a 1", "set counter$b 2"}));

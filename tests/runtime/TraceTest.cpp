@@ -21,13 +21,13 @@ TEST(TraceTest, LineFormat)
         {3, 10000, "10000       text"},
     };
     RecordingSeams seams;
-    const int depth = QZInterpreter::traceDepth;
+    const int depth = runState().traceDepth;
     for (const Case& c : cases) {
-        QZInterpreter::traceDepth = c.depth;
+        runState().traceDepth = c.depth;
         QZInterpreter::TraceLine("text", c.line);
         EXPECT_EQ(seams.trace.history.back(), c.expected);
     }
-    QZInterpreter::traceDepth = depth;
+    runState().traceDepth = depth;
 }
 
 TEST(TraceTest, EventsChangeTheDepthWhetherShownOrNot)
@@ -36,7 +36,7 @@ TEST(TraceTest, EventsChangeTheDepthWhetherShownOrNot)
         RecordingSeams seams;
         seams.trace.events = shown;
         seams.trace.lines = true;
-        const int depth = QZInterpreter::traceDepth = 0;
+        const int depth = runState().traceDepth = 0;
         QZInterpreter::TraceEventStart("ball", "normal", nullptr);
         QZInterpreter::TraceLine("inside", 3);
         QZInterpreter::IndentTrace();
@@ -46,7 +46,7 @@ TEST(TraceTest, EventsChangeTheDepthWhetherShownOrNot)
             shown ? std::vector<std::string>{"     ball.normal{", "0003   inside", "       }if", "     }ball.normal"}
                   : std::vector<std::string>{"0003   inside", "       }if"};
         EXPECT_EQ(seams.trace.history, expected) << shown;
-        EXPECT_EQ(QZInterpreter::traceDepth, depth);
+        EXPECT_EQ(runState().traceDepth, depth);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "fakes/EveryWindow.h"
 #include "fakes/FakePrinters.h"
 #include "fakes/RecordingDialogs.h"
+#include "platform/GamePath.h"
+#include "runtime/QZ.h"
+#include "shell/WindowSeams.h"
 
 #include <QAction>
 #include <QDir>

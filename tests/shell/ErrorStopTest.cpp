@@ -42,7 +42,7 @@ TEST(ErrorStopTest, AParseErrorOpensParseErrorWithItsTextAndStopsAtItsLine)
         EXPECT_TRUE(window.isVisible()) << c.game;
         EXPECT_EQ(window.windowTitle(), "ParseError");
         EXPECT_EQ(window.ErrorText->toPlainText(), expectedParseErrorText(c.game)) << c.game;
-        EXPECT_EQ(QZInterpreter::lastErrorLine, c.line) << c.game;
+        EXPECT_EQ(runState().lastErrorLine, c.line) << c.game;
         EXPECT_EQ(run.editor.calls, errorStopAt(c.line)) << c.game;
         EXPECT_FALSE(run.context().InterpreterRunning()) << c.game;
         EXPECT_FALSE(Forms::isLoaded<GameWindow>()) << c.game;

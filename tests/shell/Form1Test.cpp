@@ -123,8 +123,7 @@ TEST(Form1Test, TheFirstParseErrorShowsInTheParseErrorWindowOnly)
 {
     for (const char* game : {"unknown-word", "misspelt-event", "if-without-end", "windows-1252"}) {
         Form1Run run;
-        QZInterpreter::lastErrorLine = 0;
-        QZInterpreter::lastErrorMessage.clear();
+        runState().reset();
         run.parse(parseErrorGameFile(game, "code.txt"));
         ASSERT_TRUE(Forms::isLoaded<ParseError>()) << game;
         const ParseError& errorWindow = Forms::get<ParseError>();
@@ -135,8 +134,8 @@ TEST(Form1Test, TheFirstParseErrorShowsInTheParseErrorWindowOnly)
         EXPECT_TRUE(run.seams.editor.calls.empty()) << game;
         EXPECT_TRUE(run.seams.gameView.calls.empty()) << game;
         EXPECT_TRUE(run.seams.parseError.shown.empty()) << game;
-        EXPECT_EQ(QZInterpreter::lastErrorLine, 0) << game;
-        EXPECT_EQ(QZInterpreter::lastErrorMessage, "") << game;
+        EXPECT_EQ(runState().lastErrorLine, 0) << game;
+        EXPECT_EQ(runState().lastErrorMessage, "") << game;
         EXPECT_TRUE(run.dialogs.messages.empty()) << game;
     }
 }

@@ -4,6 +4,7 @@
 // write the last frame as a PNG picture.
 #include "editor/ScriptText.h"
 #include "platform/Random.h"
+#include "runtime/QZInterpreter.h"
 #include "tools/qzrun/GameRun.h"
 #include "tools/qzrun/Output.h"
 #include "tools/qzrun/ParseOnly.h"
@@ -207,6 +208,7 @@ bool loadGameScript(const QString& gameFolder, std::string& code)
 
 int main(int argc, char* argv[])
 {
+    QZInterpreter::installRunHooks();
     RunSettings settings;
     std::string problem;
     if (!readArguments(argc, argv, settings, problem))

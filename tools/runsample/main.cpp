@@ -16,6 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QZInterpreter::installRunHooks();
     WindowStyle::applyToApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: runsample GAME_FOLDER\n");

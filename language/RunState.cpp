@@ -1,0 +1,7 @@
+#include "language/RunState.h"
+
+RunState& runState()
+{
+    static RunState state;
+    return state;
+}
