@@ -120,7 +120,7 @@ void Properties::IconScroll_Change()
 
 void Properties::IconSelector_Click(int index)
 {
-    const std::string& tag = IconSelectorTag[index];
+    const std::string tag = IconSelectorTag[index];  // a message box may page the row
     if (tag.empty())
         return;
     Forms::HandlerScope running(*this);  // a failed copy's message serves window events
