@@ -76,6 +76,23 @@ bool BenchFolder::writeFullColourMap(const std::string& name, int width, int hei
     return map.save(filePath(name));
 }
 
+bool BenchFolder::writeArenaMap(const std::string& name, int size) const
+{
+    constexpr int Red = 0;
+    constexpr int Blue = 5;
+    QZMap map;
+    map.Create(size, size);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column) {
+            const int square = row * size + column;
+            if ((row / 3 + column / 3) % 4 == 0 && row % 3 == 0)
+                map.set_offset(square, Red, true);
+            else if (row > size / 3 && row < size / 2)
+                map.set_offset(square, Blue, true);
+        }
+    return map.save(filePath(name));
+}
+
 std::string benchGameFile(const std::string& name)
 {
     return "games\\" + std::string(BenchFolder::GameFolder) + "\\" + name;

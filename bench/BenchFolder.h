@@ -32,6 +32,8 @@ public:
     bool writePicture(const std::string& name, int width, int height) const;
     // A map of width x height squares, every square with all seven colours.
     bool writeFullColourMap(const std::string& name, int width, int height) const;
+    // A map of size x size squares: short red walls here and there and a band of blue water.
+    bool writeArenaMap(const std::string& name, int size) const;
 
 private:
     QString filePath(const std::string& name) const;  // in the bench game

@@ -14,25 +14,36 @@ struct Figure {
     double goal;          // 0: no goal, an INFO line
 };
 
-constexpr std::array<Figure, 18> figures = {{
+constexpr std::array<Figure, 29> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
+    {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
     {"lua_step_n10_ms", "lua_step/10", nullptr, 0},
     {"lua_step_n100_ms", "lua_step/100", nullptr, 0},
     {"lua_step_n1000_ms", "lua_step/1000", nullptr, 0},
+    {"lua_step_growth_100_to_1000", "lua_step/1000", "lua_step/100", 0},
     {"step_vs_lua_n10", "step/10", "lua_step/10", 0},
     {"step_vs_lua_n100", "step/100", "lua_step/100", 0},
     {"lua_load_10k_ms", "lua_load", nullptr, 0},
-    {"parse_vs_lua_load_10k", "parse", "lua_load", 0},
     {"memcpy_frame_ms", "memcpy_frame", nullptr, 0},
     {"frame_vs_memcpy", "frame", "memcpy_frame", 0},
-    {"step_n1000_ms", "step/1000", nullptr, 5},
-    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.1},
+    {"frame_map_1m_first_ms", "frame_map_1m_first", nullptr, 0},
+    {"step_n1000_ms", "step/1000", nullptr, 1.5},
+    {"step_busy_n500_ms", "step_busy/500", nullptr, 2},
+    {"step_windows_n1000_ms", "step_windows/1000", nullptr, 2},
+    {"step_windows_n10_ms", "step_windows/10", nullptr, 0.25},
+    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.03},
+    {"frame_ms", "frame", nullptr, 0.15},
+    {"frame_map_ms", "frame_map", nullptr, 0.2},
+    {"frame_map_1m_ms", "frame_map_1m", nullptr, 1},
     {"parse_10k_ms", "parse", nullptr, 10},
-    {"frame_ms", "frame", nullptr, 1},
+    {"parse_vs_lua_10k", "parse", "lua_load", 0.5},
+    {"vars_100k_first_step_ms", "vars_100k_first_step", nullptr, 100},
     {"editor_load_10k_ms", "editor_load", nullptr, 100},
-    {"editor_keystroke_ms", "editor_keystroke", nullptr, 1},
-    {"list_1000_games_ms", "list_games", nullptr, 100},
+    {"editor_keystroke_ms", "editor_keystroke", nullptr, 0.1},
+    {"list_1000_games_ms", "list_games", nullptr, 20},
+    {"step_windows_n10_ms", "step_windows/10", nullptr, 0.25},
+    {"step_windows_n1000_ms", "step_windows/1000", nullptr, 2},
 }};
 
 std::string number(double value)

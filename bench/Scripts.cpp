@@ -15,6 +15,7 @@ constexpr int LatticeRowStep = 6;
 constexpr int WrapEdge = RowLength * LatticeColumnStep / 2;  // past x = 112, back by 224
 constexpr int LatticeRight = WrapEdge - 4;
 constexpr int LatticeTop = 93;
+constexpr int BusyEdge = 280;  // the busy game's balls wrap past x or y = 280
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
@@ -191,14 +192,16 @@ std::string stepGameScript(int sprites)
 
 std::string stepGameLua()
 {
-    return R"(local abs = math.abs
-local function collisions(sprites, n, s)
+    // Plain comparisons, as a Lua user writes a distance test: no C function per pair.
+    return R"(local function collisions(sprites, n, s)
   local mover = sprites[s]
   local hits = 0
   for j = 1, n do
     if j ~= s then
       local other = sprites[j]
-      if abs(other.x - mover.x) < 6 and abs(other.y - mover.y) < 6 then
+      local dx = other.x - mover.x
+      local dy = other.y - mover.y
+      if dx < 6 and dx > -6 and dy < 6 and dy > -6 then
         hits = hits + 1
       end
     end
@@ -273,12 +276,12 @@ std::string bigLuaChunk(int lineCount)
     return padToLines(std::move(lines), lineCount, "-- padding before the chunk");
 }
 
-std::string frameGameScript(int sprites)
+std::string frameGameScript(int sprites, const std::string& map)
 {
     std::vector<std::string> lines = {
         "program{", "states{", "begin{", "initialize{",
         "setbackground game \"back.bmp\"",
-        "setmap game \"colours.map\"",
+        "setmap game \"" + map + "\"",
     };
     for (int k = 0; k < sprites; ++k) {
         const int x = -95 + 13 * (k % 15);
@@ -289,5 +292,61 @@ std::string frameGameScript(int sprites)
     const std::vector<std::string> rest = {"}", "}begin", "}states", "classes{", "blob{", "}blob",
                                            "}classes", "}program"};
     lines.insert(lines.end(), rest.begin(), rest.end());
+    return joinLines(lines);
+}
+
+std::string busyGameScript(int sprites)
+{
+    std::vector<std::string> lines = {
+        "; Balls fly over a field six times the display's width, wrapping at its edges; in the",
+        "; middle they bounce off the map's red walls and cross its water. A ball that touches",
+        "; another goes, and a new one comes at a random place, so the count stays the same.",
+        "program{", "states{", "begin{", "initialize{",
+        "set counter$hits 0",
+        "set counter$splashes 0",
+        "setmap game \"arena.map\"",
+    };
+    for (int k = 0; k < sprites; ++k) {
+        const int x = -BusyEdge + 10 + 24 * (k % 23);
+        const int y = -BusyEdge + 10 + 24 * (k / 23);
+        lines.push_back("create ball " + std::to_string(k) + " \"ball\" " + std::to_string(k * 37 % 360)
+                        + " 2 " + std::to_string(x) + " " + std::to_string(y) + " 0");
+    }
+    const std::string edge = std::to_string(BusyEdge);
+    const std::string width = std::to_string(2 * BusyEdge);
+    const std::vector<std::string> rest = {
+        "}", "}begin", "}states", "classes{", "ball{",
+        "normal{", "move me",
+        "if me.x > " + edge + " {", "moveleft me " + width, "}",
+        "if me.x < -" + edge + " {", "moveright me " + width, "}",
+        "if me.y > " + edge + " {", "movedown me " + width, "}",
+        "if me.y < -" + edge + " {", "moveup me " + width, "}",
+        "}normal",
+        "collision{",
+        "if me.z = 0 {",  // a ball goes once, however many it touches
+        "movehigher me 1",
+        "change counter$hits 1",
+        "destroy me",
+        "}",
+        "}collision",
+        "mapchange{",
+        "if me.red = \"true\" {", "changedirection me 180", "}",
+        "if me.blue = \"true\" {", "change counter$splashes 1", "}",
+        "}mapchange",
+        "destroy{",
+        "create ball counter$hits \"ball\" random(0,359) 2 random(-" + edge + "," + edge + ") random(-"
+            + edge + "," + edge + ") 0",
+        "}destroy",
+        "}ball", "}classes", "}program"};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return joinLines(lines);
+}
+
+std::string manyCountersScript(int counters)
+{
+    std::vector<std::string> lines = {"program{", "states{", "begin{", "initialize{"};
+    for (int k = 0; k < counters; ++k)
+        lines.push_back("set counter$c" + std::to_string(k) + " " + std::to_string(k));
+    lines.insert(lines.end(), {"}", "}begin", "}states", "classes{", "}classes", "}program"});
     return joinLines(lines);
 }

@@ -28,6 +28,14 @@ std::string bigScript(int lines);
 // nested ifs, assignments and calls.
 std::string bigLuaChunk(int lines);
 
-// SETBACKGROUND back.bmp, SETMAP colours.map, then the given number of still sprites of
-// graphic "blob" spread over the world.
-std::string frameGameScript(int sprites);
+// SETBACKGROUND back.bmp, SETMAP of the map given, then the given number of still sprites
+// of graphic "blob" spread over the world.
+std::string frameGameScript(int sprites, const std::string& map);
+
+// N balls of graphic "ball" on arena.map: they bounce off its red walls, count its blue
+// water, and a ball that touches another is destroyed and replaced at a random place, so
+// every step has COLLISION, DESTROY, CREATE and MAPCHANGE events.
+std::string busyGameScript(int sprites);
+
+// INITIALIZE sets the given number of distinct counters, one a line.
+std::string manyCountersScript(int counters);

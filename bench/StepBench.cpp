@@ -1,8 +1,11 @@
-// One game step with N walkers, through the real core and, for comparison, in Lua.
+// One game step with N walkers, through the real core and, for comparison, in Lua; a step
+// of the busy game, whose balls collide, go, come and cross the map; and the first step of
+// a script that sets a hundred thousand counters.
 #include "bench/BenchFolder.h"
 #include "bench/CoreRun.h"
 #include "bench/LuaState.h"
 #include "bench/Scripts.h"
+#include "platform/Random.h"
 #include "runtime/QZContext.h"
 
 #include <benchmark/benchmark.h>
@@ -12,14 +15,28 @@
 
 namespace {
 
-bool walkersCollided()
+// The dump's line of a variable, or "" when it was never set.
+std::string variableLine(const std::string& name)
 {
     std::vector<std::string> dump;
     CoreRun::context().DumpVariablesInto(dump);
     for (const std::string& line : dump)
-        if (line.find("hits") != std::string::npos)
-            return true;
-    return false;
+        if (line.rfind(name + " ", 0) == 0)
+            return line;
+    return "";
+}
+
+// The value of a counter the dump shows, 0 when it was never set.
+double counterValue(const std::string& name)
+{
+    const std::string line = variableLine(name);
+    const std::size_t equals = line.find('=');
+    return equals == std::string::npos ? 0 : std::stod(line.substr(equals + 1));
+}
+
+bool walkersCollided()
+{
+    return !variableLine("counter$hits").empty();
 }
 
 void quazelStep(benchmark::State& state)
@@ -104,7 +121,73 @@ void luaStep(benchmark::State& state)
         state.SkipWithError("walkers collided");
 }
 
+void busyStep(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16) || !folder.writeArenaMap("arena.map", 20)) {
+        state.SkipWithError("cannot write the benchmark's game");
+        return;
+    }
+    CoreRun run(folder, false);
+    Random::seed(1);
+    std::string error;
+    if (!run.start(busyGameScript(sprites), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The first steps scatter the lattice; after them the game is as busy as it stays.
+    for (int warmUp = 0; warmUp < 20; ++warmUp)
+        if (!run.step(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    const double hitsBefore = counterValue("counter$hits");
+    const double splashesBefore = counterValue("counter$splashes");
+    for (auto _ : state) {
+        if (!run.step(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    // Shown beside the time: how busy a step is.
+    const double steps = double(state.iterations());
+    state.counters["hits_per_step"] = (counterValue("counter$hits") - hitsBefore) / steps;
+    state.counters["splashes_per_step"] = (counterValue("counter$splashes") - splashesBefore) / steps;
+    if (CoreRun::context().getSpriteCount() != sprites)
+        state.SkipWithError("the busy game lost or gained balls");
+    else if (state.counters["hits_per_step"] < 1 || state.counters["splashes_per_step"] < 1)
+        state.SkipWithError("the busy game stopped colliding or crossing water");
+}
+
+// The step that runs INITIALIZE; its parse is not timed.
+void manyCountersFirstStep(benchmark::State& state)
+{
+    constexpr int Counters = 100000;
+    BenchFolder folder;
+    if (!folder.valid()) {
+        state.SkipWithError("cannot make the benchmark's folder");
+        return;
+    }
+    const std::string script = manyCountersScript(Counters);
+    CoreRun run(folder, false);
+    std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool started = run.start(script, error);
+        state.ResumeTiming();
+        if (!started || !run.step(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    if (CoreRun::context().getVariableCount() != Counters)
+        state.SkipWithError("not every counter was set");
+}
+
 }  // namespace
 
+BENCHMARK(busyStep)->Name("step_busy")->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(manyCountersFirstStep)->Name("vars_100k_first_step")->Unit(benchmark::kMillisecond);
 BENCHMARK(quazelStep)->Name("step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(luaStep)->Name("lua_step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The developer tools that are one window of the program's own: the window shown in the
-// program's faces and style, with its message boxes behind it, and the tool ends when that window closes, whatever
-// other windows (the parse-error window) are still open.
+// program's faces and style, with its message boxes behind it; the tool ends when that
+// window closes, whatever other windows (the parse-error window) are still open.
 #pragma once
 
 #include "platform/Forms.h"

@@ -1,5 +1,5 @@
-// The last frame of each fixture game, with and without Show Map, pixel for pixel against
-// the frame kept in tests/frames: drawing may get faster, never different.
+// The last frame of each fixture and sample game, with and without Show Map, pixel for pixel
+// against the frame kept in tests/frames: drawing may get faster, never different.
 #include "tools/QzrunGames.h"
 #include "tools/QzrunProcess.h"
 
@@ -16,7 +16,13 @@ namespace {
 struct KeptFrame {
     const char* game;
     bool showMap;
+    int steps = 50;
+    QStringList keys = {};  // --key arguments
 };
+
+// Space starts a sample game; the right arrow is held for a while.
+const QStringList playing{"--key", "2:down:32", "--key", "4:up:32", "--key", "10:down:39",
+                          "--key", "30:up:39"};
 
 class QzrunFrameTest : public testing::TestWithParam<KeptFrame> {};
 
@@ -30,7 +36,8 @@ TEST_P(QzrunFrameTest, FiftyStepsDrawTheKeptFrame)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath("frame.png");
-    QStringList options{"--steps", "50", "--seed", "7", "--png", png};
+    QStringList options =
+        QStringList{"--steps", QString::number(kept.steps), "--seed", "7", "--png", png} + kept.keys;
     if (kept.showMap)
         options << "--show-map";
     const QzrunResult result = runQzrun(options + QStringList{sampleGame(kept.game)});
@@ -44,7 +51,13 @@ TEST_P(QzrunFrameTest, FiftyStepsDrawTheKeptFrame)
 INSTANTIATE_TEST_SUITE_P(Fixtures, QzrunFrameTest,
                          testing::Values(KeptFrame{"scenery", false}, KeptFrame{"scenery", true},
                                          KeptFrame{"sprites", false}, KeptFrame{"sprites", true},
-                                         KeptFrame{"busy", false}, KeptFrame{"busy", true}),
+                                         KeptFrame{"busy", false}, KeptFrame{"busy", true},
+                                         KeptFrame{"maze", false, 60, playing},
+                                         KeptFrame{"maze", true, 60, playing},
+                                         KeptFrame{"apples", false, 60, playing},
+                                         KeptFrame{"apples", true, 60, playing},
+                                         KeptFrame{"comets", false, 60, playing},
+                                         KeptFrame{"comets", true, 60, playing}),
                          [](const testing::TestParamInfo<KeptFrame>& info) {
                              return std::string(info.param.game) + (info.param.showMap ? "_map" : "");
                          });
