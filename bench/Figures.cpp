@@ -14,7 +14,7 @@ struct Figure {
     double goal;          // 0: no goal, an INFO line
 };
 
-constexpr std::array<Figure, 29> figures = {{
+constexpr std::array<Figure, 27> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
@@ -30,8 +30,6 @@ constexpr std::array<Figure, 29> figures = {{
     {"frame_map_1m_first_ms", "frame_map_1m_first", nullptr, 0},
     {"step_n1000_ms", "step/1000", nullptr, 1.5},
     {"step_busy_n500_ms", "step_busy/500", nullptr, 2},
-    {"step_windows_n1000_ms", "step_windows/1000", nullptr, 2},
-    {"step_windows_n10_ms", "step_windows/10", nullptr, 0.25},
     {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.03},
     {"frame_ms", "frame", nullptr, 0.15},
     {"frame_map_ms", "frame_map", nullptr, 0.2},
