@@ -17,49 +17,12 @@ shots="$4"
 
 source "$(dirname "$0")/xvfb-lib.sh"
 source "$(dirname "$0")/quazel-lib.sh"
-screen_width=1280
-screen_height=1024
+source "$(dirname "$0")/placement-lib.sh"
 start_xvfb "${screen_width}x${screen_height}"
 require_tool xdotool xdotool
 require_tool import imagemagick
 make_program "$quazel" "$template" "$sample"
 mkdir -p "$shots"
-
-# "left top width height" of the window $1.
-rect_of() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-
-# Every window given as NAME=ID lies on the screen, and no two overlap.
-apart() {
-  local names=() rects=() pair i j
-  for pair in "$@"; do
-    names+=("${pair%%=*}")
-    rects+=("$(rect_of "${pair#*=}")")
-  done
-  for i in "${!names[@]}"; do
-    read -r x y w h <<<"${rects[$i]}"
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt $screen_width ] || [ $((y + h)) -gt $screen_height ]; then
-      failed "the ${names[$i]} ($x,$y ${w}x$h) reaches off the screen"
-    fi
-    for j in "${!names[@]}"; do
-      [ "$j" -gt "$i" ] || continue
-      read -r x2 y2 w2 h2 <<<"${rects[$j]}"
-      if [ "$x" -lt $((x2 + w2)) ] && [ "$x2" -lt $((x + w)) ] && [ "$y" -lt $((y2 + h2)) ] && [ "$y2" -lt $((y + h)) ]; then
-        failed "the ${names[$i]} ($x,$y ${w}x$h) overlaps the ${names[$j]} ($x2,$y2 ${w2}x$h2)"
-      fi
-    done
-  done
-}
-
-# The window named $1 with the id $2 stands in the middle of the screen.
-centred() {
-  local x y w h
-  read -r x y w h <<<"$(rect_of "$2")"
-  [ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
-    failed "the $1 ($x,$y ${w}x$h) is not centred"
-}
 
 start_quazel
 launcher="$(launcher_window)"
