@@ -6,7 +6,7 @@
 #include "bench/Scripts.h"
 #include "runtime/QZInterpreter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,10 @@ int writeStepGame(std::string_view count)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);  // a run processes pending events once
+    // The windowed step shows real windows, always on the offscreen platform: no display
+    // needed, and the same work wherever it runs. A run processes pending events once.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QZInterpreter::installRunHooks();
     if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
         return writeStepGame(argv[2]);

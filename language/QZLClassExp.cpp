@@ -1,29 +1,26 @@
 #include "language/QZLClassExp.h"
 
 #include "language/QZParse.h"
+#include "language/ReadBlock.h"
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
 bool QZLClassExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
     const int h = curIndex;
-    std::string closeName;
-    const int e = QZParse::findBlockEnd(rawCode, h, name, closeName);
-    const std::string N = Cp1252::toUpper(name);
-    if (e == -1) {
-        QZParse::parseError("The " + N + " class definition block does not have an ending! (No "
-                                "\"}CLASSES\" found.)",
-                            rawCode, h, -1);
+    const auto classEndMissing = [](const std::string& N) {
+        return "The " + N +
+               " class definition block does not have an ending! (No \"}CLASSES\" found.)";
+    };
+    QZParse::Block block;
+    if (!QZParse::readBlock(rawCode, h, {classEndMissing, "this class definition block"}, block))
         return false;
-    }
-    if (closeName != name) {
-        QZParse::parseError(QZParse::mismatchMessage("this class definition block", N, Cp1252::toUpper(closeName)),
-                            rawCode, h, e);
-        return false;
-    }
-    QZParse::BlockDepth depth;
-    if (!depth.enter(rawCode, h))
-        return false;
+    name = block.openName;
+    const int e = block.end;
+    const auto eventEndMissing = [](const std::string& E) {
+        return "I can't find the end of the " + E + " event block.";
+    };
+    const QZParse::BlockRules eventRules{eventEndMissing, "this event block"};
 
     int index = h;
     for (;;) {
@@ -34,30 +31,21 @@ bool QZLClassExp::Parse(const SourceLines& rawCode, int& curIndex)
         const int b = QZParse::findNextBlock(rawCode, index);
         if (b == -1 || b >= e)
             return true;
-        std::string E, C;
-        const int x = QZParse::findBlockEnd(rawCode, b, E, C);
-        const std::string upperE = Cp1252::toUpper(E);
-        if (x == -1) {
-            QZParse::parseError("I can't find the end of the " + upperE + " event block.", rawCode,
-                                b, -1);
+        QZParse::Block event;
+        if (!QZParse::readBlock(rawCode, b, eventRules, event))
             return false;
-        }
-        if (C != E) {
-            QZParse::parseError(QZParse::mismatchMessage("this event block", upperE, Cp1252::toUpper(C)), rawCode,
-                                b, x);
-            return false;
-        }
+        const int x = event.end;
         QZLExpPtr body;
-        if (!getEventExp(E, body)) {
-            QZParse::parseError(upperE + " is not a valid event block.  Did you misspell one of the "
-                                         "event names?",
+        if (!getEventExp(event.openName, body)) {
+            QZParse::parseError(Cp1252::toUpper(event.openName) +
+                                    " is not a valid event block.  Did you misspell one of the "
+                                    "event names?",
                                 rawCode, b, x);
             return false;
         }
         if (body->headerLine == 0)
             body->headerLine = b;
-        QZParse::BlockDepth blockDepth;
-        if (!blockDepth.enter(rawCode, b) || !body->Parse(rawCode, b + 1, x - 1))
+        if (!body->Parse(rawCode, b + 1, x - 1))
             return false;
         index = x;
     }

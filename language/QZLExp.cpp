@@ -26,22 +26,12 @@ struct StatementWord {
     MakeNode makeNode;
 };
 
-// The statement words and the node class each one starts; no other word starts a statement.
+// The statement words other than the method words and the node class each one starts;
+// no other word starts a statement.
 constexpr StatementWord statementWords[] = {
-    {"moveleft", make<QZLMethodExp>},      {"moveright", make<QZLMethodExp>},
-    {"movedown", make<QZLMethodExp>},      {"moveforward", make<QZLMethodExp>},
-    {"moveup", make<QZLMethodExp>},        {"movehigher", make<QZLMethodExp>},
-    {"movelower", make<QZLMethodExp>},     {"changedirection", make<QZLMethodExp>},
-    {"setdirection", make<QZLMethodExp>},  {"rebound", make<QZLMethodExp>},
-    {"hide", make<QZLMethodExp>},          {"show", make<QZLMethodExp>},
-    {"destroy", make<QZLMethodExp>},       {"unmove", make<QZLMethodExp>},
-    {"undestroy", make<QZLMethodExp>},     {"destroyall", make<QZLMethodExp>},
-    {"setbackground", make<QZLMethodExp>}, {"setmusic", make<QZLMethodExp>},
-    {"setmap", make<QZLMethodExp>},        {"move", make<QZLMethodExp>},
-    {"setspeed", make<QZLMethodExp>},      {"changespeed", make<QZLMethodExp>},
-    {"pause", make<QZLDebugExp>},          {"if", make<QZLIfExp>},
-    {"create", make<QZLCreateExp>},        {"set", make<QZLMutateExp>},
-    {"change", make<QZLMutateExp>},        {"setstate", make<QZLSetStateExp>},
+    {"pause", make<QZLDebugExp>},   {"if", make<QZLIfExp>},
+    {"create", make<QZLCreateExp>}, {"set", make<QZLMutateExp>},
+    {"change", make<QZLMutateExp>}, {"setstate", make<QZLSetStateExp>},
 };
 
 MakeNode nodeFor(std::string_view word)
@@ -49,7 +39,7 @@ MakeNode nodeFor(std::string_view word)
     for (const StatementWord& entry : statementWords)
         if (entry.word == word)
             return entry.makeNode;
-    return nullptr;
+    return QZLMethodExp::isMethodWord(word) ? make<QZLMethodExp> : nullptr;
 }
 
 }  // namespace

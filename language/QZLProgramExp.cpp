@@ -2,6 +2,7 @@
 
 #include "language/QZLRunHooks.h"
 #include "language/QZParse.h"
+#include "language/ReadBlock.h"
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
@@ -48,23 +49,16 @@ bool QZLProgramExp::Parse(const SourceLines& rawCode, int curIndex)
                             rawCode, curIndex, -1);
         return false;
     }
-    std::string openName, closeName;
-    const int e = QZParse::findBlockEnd(rawCode, p, openName, closeName);
-    if (e == -1) {
-        QZParse::parseError("Could not find a PROGRAM block ending (\"}PROGRAM\")!  This is "
-                            "usually caused by mismatched braces.",
-                            rawCode, p, -1);
+    const QZParse::BlockRules rules{
+        .missingEnd = QZParse::fixedMessage("Could not find a PROGRAM block ending "
+                                            "(\"}PROGRAM\")!  This is usually caused by "
+                                            "mismatched braces."),
+        .mismatchWhat = "the program block",
+        .mismatchAtEnd = true};
+    QZParse::Block program;
+    if (!QZParse::readBlock(rawCode, p, rules, program))
         return false;
-    }
-    if (closeName != "program") {
-        QZParse::parseError(QZParse::mismatchMessage("the program block", "PROGRAM",
-                                                     Cp1252::toUpper(closeName)),
-                            rawCode, e, -1);
-        return false;
-    }
-    QZParse::BlockDepth depth;
-    if (!depth.enter(rawCode, p))
-        return false;
+    const int e = program.end;
 
     int i = p;
     while (i < e) {
@@ -94,19 +88,21 @@ bool QZLProgramExp::Parse(const SourceLines& rawCode, int curIndex)
 
 namespace {
 
-// Registers and parses every state or class block of a section, in file order: each
-// block's header line without its "{" is its registered name.
+// Reads a STATES or CLASSES section, then registers and parses each of its blocks in file
+// order: each block's header line without its "{" is its registered name.
 template <class BlockExp>
-bool readBlocks(const SourceLines& rawCode, int k, int s, std::vector<std::string>& names,
-                std::vector<std::shared_ptr<BlockExp>>& exps, int& last)
+bool readSection(const SourceLines& rawCode, int k, const QZParse::BlockRules& rules,
+                 int& sectionEnd, std::vector<std::string>& names,
+                 std::vector<std::shared_ptr<BlockExp>>& exps, int& last)
 {
-    QZParse::BlockDepth depth;
-    if (!depth.enter(rawCode, k))
+    QZParse::Block section;
+    if (!QZParse::readBlock(rawCode, k, rules, section))
         return false;
+    sectionEnd = section.end;
     int index = k + 1;
     for (;;) {
         int b = QZParse::findNextBlock(rawCode, index);
-        if (b == -1 || b > s)
+        if (b == -1 || b > sectionEnd)
             return true;
         names.push_back(headerText(rawCode(b)));
         exps.push_back(std::make_shared<BlockExp>());
@@ -122,32 +118,18 @@ bool readBlocks(const SourceLines& rawCode, int k, int s, std::vector<std::strin
 
 bool QZLProgramExp::parseStates(const SourceLines& rawCode, int k, int& sectionEnd)
 {
-    std::string openName, closeName;
-    sectionEnd = QZParse::findBlockEnd(rawCode, k, openName, closeName);
-    if (sectionEnd == -1) {
-        QZParse::parseError("The STATES block does not have an ending! (No \"}STATES\" found.)",
-                            rawCode, k, -1);
-        return false;
-    }
-    return readBlocks(rawCode, k, sectionEnd, stateNames, stateExps, lastState);
+    const QZParse::BlockRules rules{.missingEnd = QZParse::fixedMessage(
+        "The STATES block does not have an ending! (No \"}STATES\" found.)")};
+    return readSection(rawCode, k, rules, sectionEnd, stateNames, stateExps, lastState);
 }
 
 bool QZLProgramExp::parseClasses(const SourceLines& rawCode, int k, int& sectionEnd)
 {
-    std::string openName, closeName;
-    sectionEnd = QZParse::findBlockEnd(rawCode, k, openName, closeName);
-    if (sectionEnd == -1) {
-        QZParse::parseError("The CLASSES block does not have an ending! (No \"}CLASSES\" found.)",
-                            rawCode, k, -1);
-        return false;
-    }
-    if (closeName != openName) {
-        QZParse::parseError(QZParse::mismatchMessage("this CLASSES block", "CLASSES",
-                                                     Cp1252::toUpper(closeName)),
-                            rawCode, k, sectionEnd);
-        return false;
-    }
-    return readBlocks(rawCode, k, sectionEnd, classNames, classExps, lastClass);
+    const QZParse::BlockRules rules{
+        .missingEnd = QZParse::fixedMessage(
+            "The CLASSES block does not have an ending! (No \"}CLASSES\" found.)"),
+        .mismatchWhat = "this CLASSES block"};
+    return readSection(rawCode, k, rules, sectionEnd, classNames, classExps, lastClass);
 }
 
 void QZLProgramExp::Display(int n) const

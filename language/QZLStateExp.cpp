@@ -2,31 +2,25 @@
 
 #include "language/QZLRunHooks.h"
 #include "language/QZParse.h"
+#include "language/ReadBlock.h"
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
 bool QZLStateExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
-    const int h = curIndex;
-    std::string closeName;
-    const int e = QZParse::findBlockEnd(rawCode, h, name, closeName);
+    QZParse::Block state;
+    const QZParse::BlockRules rules{
+        [](const std::string& N) {
+            return "I can't find the end of the state block named " + N + ".";
+        },
+        "this state block"};
+    if (!QZParse::readBlock(rawCode, curIndex, rules, state))
+        return false;
+    name = state.openName;
+    const int e = state.end;
     const std::string N = Cp1252::toUpper(name);
-    if (e == -1) {
-        QZParse::parseError("I can't find the end of the state block named " + N + ".", rawCode, h,
-                            -1);
-        return false;
-    }
-    if (closeName != name) {
-        QZParse::parseError(
-            QZParse::mismatchMessage("this state block", N, Cp1252::toUpper(closeName)), rawCode,
-            h, e);
-        return false;
-    }
-    QZParse::BlockDepth depth;
-    if (!depth.enter(rawCode, h))
-        return false;
 
-    int index = h;
+    int index = curIndex;
     for (;;) {
         const int b = QZParse::findNextBlock(rawCode, index + 1);
         if (b == -1 || b > e) {
@@ -39,7 +33,8 @@ bool QZLStateExp::Parse(const SourceLines& rawCode, int& curIndex)
         std::string missingEnd;
         if (S == "initialize") {
             body = initializeExp.get();
-            missingEnd = "I can't find the end of the INITIALIZE block inside of state named " + N + "!";
+            missingEnd =
+                "I can't find the end of the INITIALIZE block inside of state named " + N + "!";
         } else if (S == "loop") {
             body = loopExp.get();
             missingEnd = "I can't find the end of the LOOP block inside state named " + N + "!";
@@ -50,16 +45,14 @@ bool QZLStateExp::Parse(const SourceLines& rawCode, int& curIndex)
                                 rawCode, b, -1);
             return false;
         }
-        std::string openName, endName;
-        const int x = QZParse::findBlockEnd(rawCode, b, openName, endName);
-        if (x == -1 || x > e) {
-            QZParse::parseError(missingEnd, rawCode, b, -1);
+        // A sub-block must end inside its state.
+        const QZParse::BlockRules subRules{.missingEnd = QZParse::fixedMessage(missingEnd),
+                                           .lastLine = e};
+        QZParse::Block sub;
+        if (!QZParse::readBlock(rawCode, b, subRules, sub) ||
+            !body->Parse(rawCode, b + 1, sub.end - 1))
             return false;
-        }
-        QZParse::BlockDepth blockDepth;
-        if (!blockDepth.enter(rawCode, b) || !body->Parse(rawCode, b + 1, x - 1))
-            return false;
-        index = x;
+        index = sub.end;
     }
 }
 

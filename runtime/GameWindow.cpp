@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -33,11 +34,15 @@ GameDisplay::GameDisplay(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GameDisplay::paintEvent(QPaintEvent*)
+void GameDisplay::paintEvent(QPaintEvent* event)
 {
+    const QImage& frame = gameScreen().Display;
+    const QRect exposed = event->rect();
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(0, 0, gameScreen().Display);
+    // The frame normally covers the display; black only where it does not.
+    if (!frame.rect().contains(exposed))
+        painter.fillRect(exposed, Qt::black);
+    painter.drawImage(exposed.topLeft(), frame, exposed);
 }
 
 void GameDisplay::keyPressEvent(QKeyEvent* event)

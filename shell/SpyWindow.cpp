@@ -85,8 +85,19 @@ void SpyWindow::selectLastLine()
 
 void SpyWindow::showState(const std::string& state, const std::string& substate)
 {
-    ShowState->setText(ScreenText::label(state));
-    ShowSubstate->setText(ScreenText::label(substate));
+    // Called before every traced statement: mostly the same texts, mostly while hidden.
+    if (state == state_ && substate == substate_)
+        return;
+    state_ = state;
+    substate_ = substate;
+    if (isVisible())
+        updateStateLabels();
+}
+
+void SpyWindow::updateStateLabels()
+{
+    ShowState->setText(ScreenText::label(state_));
+    ShowSubstate->setText(ScreenText::label(substate_));
 }
 
 void SpyWindow::setVariables(const std::vector<std::string>& lines)
@@ -106,6 +117,11 @@ void SpyWindow::History_DblClick()
     if (text.starts_with("    "))
         return;
     Seams::showCodeLine(lineNumberOf(text));
+}
+
+void SpyWindow::showEvent(QShowEvent*)
+{
+    updateStateLabels();
 }
 
 void SpyWindow::closeEvent(QCloseEvent*)

@@ -34,11 +34,20 @@ public:
     // Keeps the newest HistoryLines lines.
     void addHistoryLine(const std::string& line);
     void selectLastLine();
+    // The labels follow only while the window is shown, and only when a text changes;
+    // showing the window brings them up to date.
     void showState(const std::string& state, const std::string& substate);
     void setVariables(const std::vector<std::string>& lines);
 
     void History_DblClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // closing unloads
+
+private:
+    void updateStateLabels();
+
+    std::string state_;
+    std::string substate_;
 };

@@ -21,10 +21,11 @@ public:
         Forms::get<GameWindow>().setWindowTitle(ScreenText::caption(caption));
     }
     // A step released after its window was closed draws on: nothing to show, nothing loaded.
+    // The paint waits for the window events: of the frames one step composes, the last shows.
     void refreshDisplay() override
     {
         if (GameWindow* window = Forms::find<GameWindow>())
-            window->Display->repaint();
+            window->Display->update();
     }
     void timerChanged() override
     {

@@ -219,6 +219,11 @@ bool parseOperands(QZLMethodExp& node, StatementLine& line, MethodFamily family)
 
 }  // namespace
 
+bool QZLMethodExp::isMethodWord(std::string_view word)
+{
+    return findMethod(word) != nullptr;
+}
+
 bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
     StatementLine line(rawCode, curIndex);

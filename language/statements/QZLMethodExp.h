@@ -7,6 +7,7 @@
 #include "language/QZLStatement.h"
 
 #include <string>
+#include <string_view>
 
 class QZLMethodExp : public QZLStatement {
 public:
@@ -15,6 +16,9 @@ public:
     QZLObjectExp obj2;
     QZLSimpleExp value1;
     int linenum = 0;
+
+    // A word of the method table: each one starts a method statement.
+    static bool isMethodWord(std::string_view word);
 
     bool Parse(const SourceLines& rawCode, int& curIndex) override;
     bool Interpret(QZLContext& ctx) override;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const std::vector<std::string> tracedScript = {
@@ -99,6 +101,45 @@ TEST(SpyWindowTest, HistoryKeepsTheNewest500Lines)
     ASSERT_GT(all.size(), 600u);
     const std::vector<std::string> newest(all.end() - SpyWindow::HistoryLines, all.end());
     EXPECT_EQ(spyTrace(true, true, true, 200), newest);
+}
+
+const std::vector<std::string> stateScript = {
+    "program{", "states{", "begin{", "initialize{", "}", "loop{", "setstate other", "}", "}begin",
+    "other{", "initialize{", "set counter$a 1", "}", "loop{", "set counter$a 2", "}", "}other", "}states",
+    "classes{", "ball{", "}ball", "}classes", "}program"};
+
+using Labels = std::pair<std::string, std::string>;
+
+Labels stateLabels(const SpyWindow& spy)
+{
+    return {Cp1252::fromUnicode(spy.ShowState->text()), Cp1252::fromUnicode(spy.ShowSubstate->text())};
+}
+
+TEST(SpyWindowTest, TheStateLabelsFollowWhileShownAndCatchUpWhenShown)
+{
+    WindowRun run;
+    SpyWindow& spy = run.spy();
+    run.start(stateScript);
+    QZInterpreter::GameTimer_Timer();
+    QZInterpreter::GameTimer_Timer();
+    EXPECT_EQ(stateLabels(spy), Labels("", ""));  // hidden: nothing written yet
+    spy.show();
+    EXPECT_EQ(stateLabels(spy), Labels("other", "loop"));
+}
+
+TEST(SpyWindowTest, TheStateLabelsChangeWhileShownOnlyWithTheirText)
+{
+    WindowRun run;
+    SpyWindow& spy = run.spy();
+    spy.show();
+    run.start(stateScript);
+    QZInterpreter::GameTimer_Timer();
+    EXPECT_EQ(stateLabels(spy), Labels("begin", "loop"));
+    QZInterpreter::GameTimer_Timer();  // into other: the labels follow at once
+    EXPECT_EQ(stateLabels(spy), Labels("other", "loop"));
+    spy.ShowState->setText("untouched");
+    QZInterpreter::GameTimer_Timer();  // other, loop again: nothing is rewritten
+    EXPECT_EQ(stateLabels(spy), Labels("untouched", "loop"));
 }
 
 TEST(SpyWindowTest, DoubleClickTakesTheEditorToTheTracedLine)

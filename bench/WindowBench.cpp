@@ -1,0 +1,110 @@
+// One game step of the walker game in the real windows, as Play has them: the game window
+// shown and repainted, the spy window loaded but hidden, its labels and History written
+// by the trace. The window events a step leaves behind (the repaint) are served within it.
+#include "bench/BenchFolder.h"
+#include "bench/CoreRun.h"
+#include "bench/Scripts.h"
+#include "platform/Forms.h"
+#include "runtime/GameWindow.h"
+#include "runtime/QZContext.h"
+#include "runtime/QZInterpreter.h"
+#include "shell/SpyWindow.h"
+#include "shell/WindowSeams.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Counts the paints of the game display, so the figure shows each step reached the screen.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The core run with the windows put over its seams; stops the run while they are there,
+// and lets the unloaded windows go.
+class WindowedRun {
+public:
+    explicit WindowedRun(const BenchFolder& folder) : run(folder, false) {}
+    ~WindowedRun()
+    {
+        if (CoreRun::context().InterpreterRunning())
+            QZInterpreter::StopProgram();
+        Forms::unload<SpyWindow>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowedRun(const WindowedRun&) = delete;
+    WindowedRun& operator=(const WindowedRun&) = delete;
+
+    CoreRun run;
+
+private:
+    WindowSeams windows;
+};
+
+void windowedStep(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16)) {
+        state.SkipWithError("cannot write the benchmark's game");
+        return;
+    }
+    WindowedRun windowed(folder);
+    std::string error;
+    if (!windowed.run.start(stepGameScript(sprites), error) || !windowed.run.step(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const GameWindow* window = Forms::find<GameWindow>();
+    if (!window || !window->isVisible() || CoreRun::context().getSpriteCount() != sprites) {
+        state.SkipWithError("the game window does not show the walkers");
+        return;
+    }
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    window->Display->installEventFilter(&counter);
+    for (auto _ : state) {
+        if (!windowed.run.step(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        QCoreApplication::processEvents();
+    }
+    window->Display->removeEventFilter(&counter);
+    state.counters["paints_per_step"] =
+        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+// One trace line into the spy window's full History, hidden (as Play leaves it) or shown.
+void historyLine(benchmark::State& state)
+{
+    SpyWindow& spy = Forms::get<SpyWindow>();
+    if (state.range(0))
+        spy.show();
+    for (int i = 0; i < SpyWindow::HistoryLines; ++i)
+        spy.addHistoryLine("");
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        spy.addHistoryLine("0012     change counter$score 1");
+    QCoreApplication::processEvents();
+    Forms::unload<SpyWindow>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+BENCHMARK(historyLine)->Name("spy_history_line")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowedStep)->Name("step_windows")->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
