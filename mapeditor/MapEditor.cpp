@@ -202,10 +202,11 @@ bool MapEditor::eventFilter(QObject* watched, QEvent* event)
             }
     if (watched != Display)
         return false;
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    // The model counts the display's pixels from inside its border.
-    const auto at = [mouse] {
-        return mouse->position() - QPointF(MapGeometry::DisplayBorder, MapGeometry::DisplayBorder);
+    // The model counts the display's pixels from inside its border. Only a mouse event is
+    // one: the cast waits for the type's test.
+    const auto at = [event] {
+        return static_cast<const QMouseEvent*>(event)->position()
+            - QPointF(MapGeometry::DisplayBorder, MapGeometry::DisplayBorder);
     };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
