@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,49 @@ TEST(GameWindowTest, ClosingStopsTheRun)
     EXPECT_FALSE(Forms::isLoaded<GameWindow>());
     EXPECT_EQ(run.workbench.playToolTip, "Play and Test Game");
     EXPECT_TRUE(run.dialogs.messages.empty());
+}
+
+// What the display paints: the run's frame as it stands at each paint.
+class PaintWatch : public QObject {
+public:
+    QImage painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = QZInterpreter::GlobalContext().screen().Display.copy();
+        return false;
+    }
+};
+
+TEST(GameWindowTest, AStatementWaitingForStepShowsTheLatestFrame)
+{
+    WindowRun run;
+    run.start({"program{", "states{", "begin{", "initialize{",
+               "create ball \"b\" \"ball\" 0 0 10 20 0", "}", "loop{", "pause",
+               "set counter$a 1", "}", "}begin", "}states", "classes{", "ball{", "}ball",
+               "}classes", "}program"});
+    GameWindow& window = Forms::get<GameWindow>();
+    PaintWatch watch;
+    window.Display->installEventFilter(&watch);
+    bool shown = false;
+    bool lookedLongEnough = false;
+    QElapsedTimer looking;
+    looking.start();
+    QTimer user;  // looks while the step waits inside the SET, then lets it go on
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!QZInterpreter::waitingForStep())
+            return;
+        shown = watch.painted == run.context().screen().Display;
+        lookedLongEnough = looking.elapsed() > 5000;
+        if (shown || lookedLongEnough)
+            QZInterpreter::ResumeInterpreter();
+    });
+    user.start(0);
+    ASSERT_TRUE(processEventsUntil([&] { return shown || lookedLongEnough; }));
+    EXPECT_TRUE(shown);
+    window.Display->removeEventFilter(&watch);
 }
 
 TEST(GameWindowTest, ClosingWhilePausedCompletesTheStopLater)
