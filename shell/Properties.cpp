@@ -10,6 +10,7 @@
 #include "shell/IconPool.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
+#include "shell/StretchedPicture.h"
 
 #include <QMouseEvent>
 
@@ -34,14 +35,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, int top)
 
 QLabel* image(QWidget* parent, const QString& name, int left, int top, int size)
 {
-    QLabel* made = place<QLabel>(parent, name, left, top, size, size);
-    made->setScaledContents(true);
-    return made;
-}
-
-void showPicture(QLabel* image, const QImage& picture)
-{
-    image->setPixmap(QPixmap::fromImage(picture));
+    return place<QLabel>(parent, name, left, top, size, size);
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void Properties::IconScroll_Change()
         IconSelector[i]->clear();
         QImage picture;
         if (!IconSelectorTag[i].empty() && IconPool::picture(IconSelectorTag[i], picture))
-            showPicture(IconSelector[i], picture);
+            showStretched(IconSelector[i], picture);
     }
 }
 
@@ -138,7 +132,7 @@ void Properties::showGameIcon()
     ShowIcon->clear();
     QImage picture;
     if (!gameIcon(QZ::CurrentGame, picture).isEmpty())
-        showPicture(ShowIcon, picture);
+        showStretched(ShowIcon, picture);
 }
 
 void Properties::closeEvent(QCloseEvent*)

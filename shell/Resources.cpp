@@ -7,6 +7,7 @@
 #include "shell/Backgrounds.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
+#include "shell/StretchedPicture.h"
 
 namespace {
 
@@ -58,7 +59,6 @@ void Resources::buildControls()
     for (int i = 0; i < PictureRow::Slots; ++i) {
         const QString index = QString("(%1)").arg(i);
         ShowBackground[i] = place<QLabel>(this, "ShowBackground" + index, imageLefts[i], 480, 855, 855);
-        ShowBackground[i]->setScaledContents(true);
         ShowBackgroundTitle[i] =
             place<QLabel>(this, "ShowBackgroundTitle" + index, titleLefts[i], 1440, 1335, 255);
         ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
@@ -88,7 +88,7 @@ void Resources::BackgroundScroll_Change()
             continue;
         QImage picture;
         if (Backgrounds::picture(QZ::CurrentGame, shown[i], picture))
-            ShowBackground[i]->setPixmap(QPixmap::fromImage(picture));
+            showStretched(ShowBackground[i], picture);
         // A name too long for its title keeps its start and its extension.
         QLabel* title = ShowBackgroundTitle[i];
         title->setText(title->fontMetrics().elidedText(Cp1252::toUnicode(shown[i]), Qt::ElideMiddle,

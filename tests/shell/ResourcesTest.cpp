@@ -57,6 +57,16 @@ TEST(ResourcesTest, TheBackgroundsFillThePicturesAndTheirTitles)
     EXPECT_TRUE(bench.dialogs.messages.empty());
 }
 
+TEST(ResourcesTest, ALargePictureIsKeptOnlyAtItsImagesSize)
+{
+    ResourcesWindow bench;
+    bench.writeFile("games/test/big.bmp",
+                    encodedPicture(filledPicture(2000, 1500, qRgb(0, 255, 0)), "BMP").toStdString());
+    const QLabel& image = *bench.open().ShowBackground[0];
+    EXPECT_EQ(image.pixmap().size(), image.size());
+    EXPECT_EQ(shownColour(&image), qRgb(0, 255, 0));
+}
+
 TEST(ResourcesTest, TheScrollBarPagesOnePicturePerStep)
 {
     ResourcesWindow bench;
