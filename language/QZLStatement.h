@@ -14,5 +14,6 @@ public:
     // True: go on with the next statement. False: stop the enclosing block.
     virtual bool Interpret(QZLContext& ctx) = 0;
     // The node's share of the debug dump; it has no visible effect and never reports.
+    // The tree's debug dump at indent level n: nothing is shown, so no node builds its text.
     virtual void Display(int n) const = 0;
 };

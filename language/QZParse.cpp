@@ -40,8 +40,11 @@ void cleanLines(SourceLines& lines)
             line.clear();
             continue;
         }
-        std::size_t lastChar = line.find_last_not_of(' ');
-        line = Cp1252::toLower(std::string_view(line).substr(first, lastChar - first + 1));
+        // In place: a new string per line is most of what cleaning a long script costs.
+        line.erase(line.find_last_not_of(' ') + 1);
+        line.erase(0, first);
+        for (char& c : line)
+            c = Cp1252::toLower(c);
     }
 }
 

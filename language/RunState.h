@@ -27,5 +27,10 @@ struct RunState {
     void reset() { *this = RunState(); }
 };
 
-// The one run state of the program.
-RunState& runState();
+// The one run state of the program, read on every statement: inline, and made at compile
+// time, so neither a call nor a start-up initializer stands in the way.
+inline RunState& runState()
+{
+    static constinit RunState state;
+    return state;
+}

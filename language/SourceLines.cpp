@@ -1,10 +1,14 @@
 #include "language/SourceLines.h"
 
+#include <algorithm>
+
 SourceLines::SourceLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
 SourceLines SourceLines::fromText(std::string_view code)
 {
     std::vector<std::string> lines;
+    // Room for every line at once: growing a vector of strings moves them all each time.
+    lines.reserve(std::size_t(std::count(code.begin(), code.end(), '\n')) + 1);
     std::size_t start = 0;
     for (;;) {
         std::size_t lineBreak = code.find("\r\n", start);

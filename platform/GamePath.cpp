@@ -5,7 +5,10 @@
 #include "platform/Cp1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -49,12 +52,26 @@ QString child(const QString& dir, const QString& name)
     return dir.endsWith('/') ? dir + name : dir + '/' + name;  // only the root ends in '/'
 }
 
+// What lstat says of a path: one call tells whether it is there and whether it is a link.
+struct OnDisk {
+    bool there = false;
+    bool link = false;
+};
+
+OnDisk lookAt(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, S_ISLNK(status.st_mode)};
+}
+
 // The entry of dir named component exactly, else ignoring letter case; empty when none.
 // Entries whose names Windows-1252 cannot hold can match no script text.
 QString findEntry(const QString& dir, std::string_view component)
 {
     const QString exact = Cp1252::toUnicode(component);
-    if (existsOnDisk(child(dir, exact)))
+    if (lookAt(child(dir, exact)).there)
         return exact;
     const std::string wanted = Cp1252::toLower(component);
     const QStringList entries = QDir(dir).entryList(
@@ -85,18 +102,22 @@ bool resolve(const QString& programDir, std::string_view pathText, std::string_v
     QString path = QDir::cleanPath(programDir.isEmpty() ? QStringLiteral(".") : programDir);
     QString folder;  // the allowed folder's canonical path, when it exists
     QString deepestExisting;
+    bool throughLink = false;  // some existing component below the allowed folder is a link
     bool onDisk = true;
     for (std::size_t i = 0; i < components.size(); ++i) {
         const QString entry = onDisk ? findEntry(path, components[i]) : QString();
         onDisk = !entry.isEmpty();
         path = child(path, onDisk ? entry : Cp1252::toUnicode(components[i]));
-        if (onDisk && i == 0)
+        if (onDisk && i == 0) {
             folder = QFileInfo(path).canonicalFilePath();
-        else if (onDisk)
+        } else if (onDisk) {
             deepestExisting = path;
+            throughLink = throughLink || lookAt(path).link;
+        }
     }
     // A symbolic link below the allowed folder may lead anywhere: what exists must stay inside.
-    if (!deepestExisting.isEmpty() && (folder.isEmpty() || !isInside(deepestExisting, folder)))
+    // Without one, plain entries of the folder are inside it, and no link needs following.
+    if (!deepestExisting.isEmpty() && (folder.isEmpty() || (throughLink && !isInside(deepestExisting, folder))))
         return false;
     realPath = path;
     return true;
@@ -133,8 +154,7 @@ bool resolveInGamesFolder(std::string_view name, QString& realPath)
 
 bool existsOnDisk(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();  // a dangling link is there all the same
+    return lookAt(path).there;  // a dangling link is there all the same
 }
 
 }  // namespace GamePath

@@ -3,7 +3,6 @@
 #include "language/statements/QZLCreateExp.h"
 
 #include "language/QZLContext.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
 
@@ -113,9 +112,4 @@ bool QZLCreateExp::Interpret(QZLContext& ctx)
     return runError("Could not find sprite graphic named " + graphicValue->toBasicString(), linenum);
 }
 
-void QZLCreateExp::Display(int n) const
-{
-    dumpLine(n, {"create", operandText(classname), operandText(tag), operandText(Graphic),
-                 operandText(Direction), operandText(speed), operandText(x), operandText(y),
-                 operandText(z)});
-}
+void QZLCreateExp::Display(int) const {}

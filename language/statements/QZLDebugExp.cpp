@@ -2,7 +2,6 @@
 #include "language/statements/QZLDebugExp.h"
 
 #include "language/QZLRunHooks.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/StatementLine.h"
 
 bool QZLDebugExp::Parse(const SourceLines& rawCode, int& curIndex)
@@ -25,7 +24,4 @@ bool QZLDebugExp::Interpret(QZLContext&)
     return true;
 }
 
-void QZLDebugExp::Display(int n) const
-{
-    dumpLine(n, {debugCommand});
-}
+void QZLDebugExp::Display(int) const {}

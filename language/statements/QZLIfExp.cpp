@@ -5,7 +5,6 @@
 #include "language/QZLRunHooks.h"
 #include "language/QZParse.h"
 #include "language/SourceLines.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/StatementLine.h"
 
 #include <string_view>
@@ -129,7 +128,6 @@ bool QZLIfExp::Interpret(QZLContext& ctx)
 
 void QZLIfExp::Display(int n) const
 {
-    dumpLine(n, {"if", operandText(testLeft), testOperator, operandText(testRight)});
     thenExp.Display(n + 1);
     if (hasElse)
         elseExp.Display(n + 1);

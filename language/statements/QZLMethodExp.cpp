@@ -4,7 +4,6 @@
 
 #include "language/QZLContext.h"
 #include "language/QZLSprite.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
 
@@ -248,7 +247,4 @@ bool QZLMethodExp::Interpret(QZLContext& ctx)
     return entry->run(*this, ctx);
 }
 
-void QZLMethodExp::Display(int n) const
-{
-    dumpLine(n, {Method, obj1.toString(), obj2.toString(), operandText(value1)});
-}
+void QZLMethodExp::Display(int) const {}

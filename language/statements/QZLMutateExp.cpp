@@ -2,7 +2,6 @@
 #include "language/statements/QZLMutateExp.h"
 
 #include "language/QZLContext.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
 
@@ -69,7 +68,4 @@ bool QZLMutateExp::Interpret(QZLContext& ctx)
     return verb == "set" ? runSet(*this, ctx) : runChange(*this, ctx);
 }
 
-void QZLMutateExp::Display(int n) const
-{
-    dumpLine(n, {verb, targetVar.toString(), operandText(newValue)});
-}
+void QZLMutateExp::Display(int) const {}

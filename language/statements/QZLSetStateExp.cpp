@@ -4,7 +4,6 @@
 
 #include "language/QZLContext.h"
 #include "language/QZLRunHooks.h"
-#include "language/statements/DebugDump.h"
 #include "language/statements/StatementLine.h"
 
 bool QZLSetStateExp::Parse(const SourceLines& rawCode, int& curIndex)
@@ -26,7 +25,4 @@ bool QZLSetStateExp::Interpret(QZLContext& ctx)
     return ctx.setState(statelabel, linenum);
 }
 
-void QZLSetStateExp::Display(int n) const
-{
-    dumpLine(n, {"setstate", statelabel});
-}
+void QZLSetStateExp::Display(int) const {}
