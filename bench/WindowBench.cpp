@@ -8,6 +8,7 @@
 #include "runtime/GameWindow.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
+#include "runtime/Seams.h"
 #include "shell/SpyWindow.h"
 #include "shell/WindowSeams.h"
 
@@ -88,17 +89,24 @@ void windowedStep(benchmark::State& state)
         benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 
-// One trace line into the spy window's full History, hidden (as Play leaves it) or shown.
+// One trace line through the seam into the spy window's full History, hidden (as Play
+// leaves it) or shown; the window events are served after every 100 lines, as after a step.
 void historyLine(benchmark::State& state)
 {
+    WindowSeams windows;
     SpyWindow& spy = Forms::get<SpyWindow>();
     if (state.range(0))
         spy.show();
+    TraceSink& trace = Seams::traceSink();
     for (int i = 0; i < SpyWindow::HistoryLines; ++i)
-        spy.addHistoryLine("");
+        trace.addHistoryLine("");
     QCoreApplication::processEvents();
-    for (auto _ : state)
-        spy.addHistoryLine("0012     change counter$score 1");
+    int lines = 0;
+    for (auto _ : state) {
+        trace.addHistoryLine("0012     change counter$score 1");
+        if (++lines % 100 == 0)
+            QCoreApplication::processEvents();
+    }
     QCoreApplication::processEvents();
     Forms::unload<SpyWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

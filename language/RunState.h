@@ -27,5 +27,10 @@ struct RunState {
     void reset() { *this = RunState(); }
 };
 
-// The one run state of the program.
-RunState& runState();
+// The one run state of the program, read on every statement: inline, so no call stands
+// in the way (the compiler makes it at compile time where it can).
+inline RunState& runState()
+{
+    static RunState state;
+    return state;
+}

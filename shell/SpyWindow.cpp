@@ -11,7 +11,6 @@
 
 #include <charconv>
 #include <initializer_list>
-#include <memory>
 
 namespace {
 
@@ -70,15 +69,49 @@ SpyWindow::SpyWindow()
     connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
 }
 
+void SpyWindow::traceLine(const std::string& line)
+{
+    tracedLines.push_back(line);
+    if (tracedLines.size() > HistoryLines)
+        tracedLines.pop_front();
+    if (!addingTracedLines) {
+        addingTracedLines = true;
+        QMetaObject::invokeMethod(this, &SpyWindow::addTracedLines, Qt::QueuedConnection);
+    }
+}
+
 void SpyWindow::addHistoryLine(const std::string& line)
 {
-    History->addItem(ScreenText::label(line));
+    traceLine(line);
+    addTracedLines();
+}
+
+void SpyWindow::addTracedLines()
+{
+    addingTracedLines = false;
+    if (tracedLines.empty())
+        return;
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(tracedLines.size()));
+    for (const std::string& line : tracedLines)
+        lines.append(ScreenText::label(line));
+    tracedLines.clear();
+    // Added first, the oldest removed after: the current line moves as when each line
+    // pushed out the oldest on its own.
+    History->addItems(lines);
     if (History->count() > HistoryLines)
-        std::unique_ptr<QListWidgetItem> oldest(History->takeItem(0));
+        History->model()->removeRows(0, History->count() - HistoryLines);
+}
+
+void SpyWindow::clearHistory()
+{
+    tracedLines.clear();
+    History->clear();
 }
 
 void SpyWindow::selectLastLine()
 {
+    addTracedLines();
     History->setCurrentRow(History->count() - 1);
     History->scrollToBottom();
 }

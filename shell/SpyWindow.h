@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ public:
     QLabel* Label4;
     QListWidget* History;
 
-    // Keeps the newest HistoryLines lines.
-    void addHistoryLine(const std::string& line);
+    // History keeps the newest HistoryLines lines. A traced line joins it once window
+    // events are served: a step may trace thousands, and the list takes them in one go.
+    void traceLine(const std::string& line);
+    void addHistoryLine(const std::string& line);  // at once
+    void clearHistory();
     void selectLastLine();
     // The labels follow only while the window is shown, and only when a text changes;
     // showing the window brings them up to date.
@@ -46,7 +50,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // closing unloads
 
 private:
+    void addTracedLines();
     void updateStateLabels();
+
+    std::deque<std::string> tracedLines;  // not yet in History, the newest HistoryLines
+    bool addingTracedLines = false;       // their call is queued
 
     std::string state_;
     std::string substate_;

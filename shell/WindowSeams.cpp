@@ -36,8 +36,8 @@ public:
 
 class SpyWindowSink : public TraceSink {
 public:
-    void clearHistory() override { spy().History->clear(); }
-    void addHistoryLine(const std::string& line) override { spy().addHistoryLine(line); }
+    void clearHistory() override { spy().clearHistory(); }
+    void addHistoryLine(const std::string& line) override { spy().traceLine(line); }
     void selectLastLine() override { spy().selectLastLine(); }
     bool ShowFrameDivisions() const override { return spy().ShowFrameDivisions->isChecked(); }
     bool ShowEvents() const override { return spy().ShowEvents->isChecked(); }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -20,8 +22,10 @@ const std::vector<std::string> tracedScript = {
     "classes{", "ball{", "create{", "set text$t \"x\"", "}create", "}ball", "}classes",
     "}program"};
 
+// History as it shows once the window events are served.
 std::vector<std::string> historyOf(const SpyWindow& spy)
 {
+    QCoreApplication::sendPostedEvents();
     std::vector<std::string> lines;
     for (int i = 0; i < spy.History->count(); ++i)
         lines.push_back(Cp1252::fromUnicode(spy.History->item(i)->text()));
@@ -140,6 +144,41 @@ TEST(SpyWindowTest, TheStateLabelsChangeWhileShownOnlyWithTheirText)
     spy.ShowState->setText("untouched");
     QZInterpreter::GameTimer_Timer();  // other, loop again: nothing is rewritten
     EXPECT_EQ(stateLabels(spy), Labels("untouched", "loop"));
+}
+
+// The list, its current and its selected line as when every line was added on its own and
+// pushed out the oldest: the lines a step traces wait for the window events, then go in at once.
+TEST(SpyWindowTest, TracedLinesEndUpAsWhenAddedOneByOne)
+{
+    for (const int traced : {3, 462, 463, 1200}) {
+        WindowRun run;
+        QListWidget oneByOne;
+        oneByOne.setUniformItemSizes(true);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 40; ++i)
+            lines.push_back("header " + std::to_string(i));
+        for (const std::string& line : lines)
+            run.spy().traceLine(line);
+        run.spy().selectLastLine();
+        for (const std::string& line : lines)
+            oneByOne.addItem(QString::fromStdString(line));
+        oneByOne.setCurrentRow(oneByOne.count() - 1);
+        for (int i = 0; i < traced; ++i) {
+            const std::string line = std::to_string(i) + "   set counter$a 1";
+            run.spy().traceLine(line);
+            lines.push_back(line);
+            oneByOne.addItem(QString::fromStdString(line));
+            if (oneByOne.count() > SpyWindow::HistoryLines)
+                delete oneByOne.takeItem(0);
+        }
+        EXPECT_EQ(run.spy().History->count(), 40) << traced;  // the events are not served yet
+        const std::vector<std::string> shown = historyOf(run.spy());
+        const std::vector<std::string> newest(
+            lines.end() - std::min<std::ptrdiff_t>(lines.size(), SpyWindow::HistoryLines), lines.end());
+        EXPECT_EQ(shown, newest) << traced;
+        EXPECT_EQ(run.spy().History->currentRow(), oneByOne.currentRow()) << traced;
+        EXPECT_EQ(run.spy().History->selectedItems().size(), oneByOne.selectedItems().size()) << traced;
+    }
 }
 
 TEST(SpyWindowTest, DoubleClickTakesTheEditorToTheTracedLine)

@@ -1,7 +1,0 @@
-#include "language/RunState.h"
-
-RunState& runState()
-{
-    static RunState state;
-    return state;
-}
