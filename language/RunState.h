@@ -27,10 +27,10 @@ struct RunState {
     void reset() { *this = RunState(); }
 };
 
-// The one run state of the program, read on every statement: inline, and made at compile
-// time, so neither a call nor a start-up initializer stands in the way.
+// The one run state of the program, read on every statement: inline, so no call stands
+// in the way (the compiler makes it at compile time where it can).
 inline RunState& runState()
 {
-    static constinit RunState state;
+    static RunState state;
     return state;
 }

@@ -67,19 +67,24 @@ OnDisk lookAt(const QString& path)
 }
 
 // The entry of dir named component exactly, else ignoring letter case; empty when none.
-// Entries whose names Windows-1252 cannot hold can match no script text.
-QString findEntry(const QString& dir, std::string_view component)
+// link tells whether the entry found is a symbolic link. Entries whose names Windows-1252
+// cannot hold can match no script text.
+QString findEntry(const QString& dir, std::string_view component, bool& link)
 {
     const QString exact = Cp1252::toUnicode(component);
-    if (lookAt(child(dir, exact)).there)
+    const OnDisk exactly = lookAt(child(dir, exact));
+    link = exactly.link;
+    if (exactly.there)
         return exact;
     const std::string wanted = Cp1252::toLower(component);
     const QStringList entries = QDir(dir).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         const std::string bytes = Cp1252::fromUnicode(entry);
-        if (Cp1252::toLower(bytes) == wanted && Cp1252::toUnicode(bytes) == entry)
+        if (Cp1252::toLower(bytes) == wanted && Cp1252::toUnicode(bytes) == entry) {
+            link = lookAt(child(dir, entry)).link;
             return entry;
+        }
     }
     return {};
 }
@@ -87,7 +92,8 @@ QString findEntry(const QString& dir, std::string_view component)
 bool isInside(const QString& path, const QString& folder)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !canonical.isEmpty() && (canonical == folder || canonical.startsWith(folder + '/'));
+    return !canonical.isEmpty() && !folder.isEmpty()
+           && (canonical == folder || canonical.startsWith(folder + '/'));
 }
 
 }  // namespace
@@ -100,24 +106,25 @@ bool resolve(const QString& programDir, std::string_view pathText, std::string_v
         || Cp1252::toLower(components.front()) != Cp1252::toLower(allowedFolder))
         return false;
     QString path = QDir::cleanPath(programDir.isEmpty() ? QStringLiteral(".") : programDir);
-    QString folder;  // the allowed folder's canonical path, when it exists
+    QString folder;  // the allowed folder as found, when it exists
     QString deepestExisting;
     bool throughLink = false;  // some existing component below the allowed folder is a link
     bool onDisk = true;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const QString entry = onDisk ? findEntry(path, components[i]) : QString();
+        bool link = false;
+        const QString entry = onDisk ? findEntry(path, components[i], link) : QString();
         onDisk = !entry.isEmpty();
         path = child(path, onDisk ? entry : Cp1252::toUnicode(components[i]));
         if (onDisk && i == 0) {
-            folder = QFileInfo(path).canonicalFilePath();
+            folder = path;
         } else if (onDisk) {
             deepestExisting = path;
-            throughLink = throughLink || lookAt(path).link;
+            throughLink = throughLink || link;
         }
     }
     // A symbolic link below the allowed folder may lead anywhere: what exists must stay inside.
     // Without one, plain entries of the folder are inside it, and no link needs following.
-    if (!deepestExisting.isEmpty() && (folder.isEmpty() || (throughLink && !isInside(deepestExisting, folder))))
+    if (throughLink && !isInside(deepestExisting, QFileInfo(folder).canonicalFilePath()))
         return false;
     realPath = path;
     return true;

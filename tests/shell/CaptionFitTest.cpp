@@ -187,7 +187,11 @@ void tracker(Looks& looks)
 
 void mapEditor(Looks& looks)
 {
-    looks.at(shown<MapEditor>(), "as loaded");
+    MapEditor& window = shown<MapEditor>();
+    looks.at(window, "as loaded");
+    window.findChild<QAction*>(QStringLiteral("FileNew"))->trigger();
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("NewMap"))->isVisible());
+    looks.at(window, "the new map's panel");
 }
 
 void properties(Looks& looks)

@@ -30,14 +30,20 @@ require_tool() {
 }
 
 # Starts the server, of a screen of $1 (800x600 unless given), and points DISPLAY and Qt
-# at it; skips when no X server can be had. A server that names its display but takes no
-# client (servers starting side by side can trip over each other's sockets) is replaced.
+# at it; skips when no X server can be had. Servers starting side by side can take one
+# display number and remove each other's socket, so one starts at a time (every test, in
+# every worktree, takes the same lock until its server takes a client); a server that names
+# its display but takes no client is replaced all the same.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
   command -v xwininfo >/dev/null || fail "xwininfo is missing (Debian package x11-utils)"
+  local starting
+  exec {starting}>>/tmp/quazel-xvfb-start.lock
+  flock "$starting"
   for _ in 1 2 3; do
     : >"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" {starting}>&- \
+      >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       [ -s "$workdir/display" ] && break
@@ -55,6 +61,7 @@ start_xvfb() {
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
   done
+  exec {starting}>&-
   [ -n "$xvfb_pid" ] || fail "Xvfb named display $DISPLAY but took no client: $(cat "$workdir/xvfb.log")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$workdir"
