@@ -145,6 +145,8 @@ void codeEditor(Looks& looks)
         QTest::keyClick(view, Qt::Key_Right);
         looks.at(editor, std::string("help bar on \"") + c.line + "\"");
     }
+    editor.SetCursorPos(10000, 100, false);  // shown as asked: a long script's numbers
+    looks.at(editor, "the caret at line 10000, column 100");
     QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
     looks.at(editor, "the go-to-line prompt");
     editor.findChild<QAction*>(QStringLiteral("SearchMnu"))->trigger();
