@@ -2,8 +2,8 @@
 // either gives the statement's message or, where the files still load, is drawn clipped;
 // qzrun runs in its own process, so a crash or a hang shows as a failed run here.
 #include "fakes/EncodedPicture.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The last frame of each fixture and sample game, with and without Show Map, pixel for pixel
 // against the frame kept in tests/frames: drawing may get faster, never different.
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The headless runner reads code.txt as the editor loads it: a script indented and separated
 // with TABs parses as the same script written with blanks.
 #include "platform/TextFile.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "fakes/WindowRun.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // follow from the scenery sample's pictures, sprite positions and map.
 #include "platform/Gdi.h"
 #include "runtime/QZ.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,8 +1,8 @@
 // qzrun playing games: the sample games' traces against their expected traces, the option
 // errors of a run, parse and run-time errors, Step pressed at a PAUSE, and --seed.
 #include "platform/TextFile.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
 #include <QFile>

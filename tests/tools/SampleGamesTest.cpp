@@ -3,8 +3,8 @@
 // background of the last frame; and every sample plays long without a run-time error.
 #include "platform/TextFile.h"
 #include "runtime/QZMap.h"
-#include "tools/QzrunGames.h"
-#include "tools/QzrunProcess.h"
+#include "tests/tools/QzrunGames.h"
+#include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
 #include <QImage>
