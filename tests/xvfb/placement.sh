@@ -79,6 +79,12 @@ apart "checkpoint window=$tracker" "workbench=$workbench" "parse-error window=$p
 clear_of "code editor" "$editor" "spy window's History" "0 240 497 184" "$spy"
 clear_of "code editor" "$editor" "spy window's check boxes" "240 16 263 48" "$spy"
 
+# Ctrl+S in the editor: the search prompt, its hint whole.
+click "$editor" 200 150
+xdotool key ctrl+s
+shot placement-search-prompt
+xdotool key Escape
+
 # File, Print in the editor: the printer dialog, centred on the screen.
 click "$editor" 200 150
 xdotool key alt+f
