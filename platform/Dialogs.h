@@ -29,7 +29,8 @@ public:
         return {};
     }
     // The platform's save dialog, starting at suggested (a real path): false for Cancel,
-    // else chosen is the file named. Where no person can answer, it is cancelled.
+    // else chosen is the file named, as typed: the caller adds an extension and asks
+    // before replacing a file. Where no person can answer, it is cancelled.
     virtual bool saveFileName(const std::string& /*title*/, const QString& /*suggested*/,
                               const QString& /*filter*/, QString& /*chosen*/)
     {

@@ -54,8 +54,10 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 bool QtDialogs::saveFileName(const std::string& title, const QString& suggested, const QString& filter,
                              QString& chosen)
 {
-    const QString named =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), Cp1252::toUnicode(title), suggested, filter);
+    // The caller asks before replacing, once it has added the extension.
+    const QString named = QFileDialog::getSaveFileName(QApplication::activeWindow(), Cp1252::toUnicode(title),
+                                                       suggested, filter, nullptr,
+                                                       QFileDialog::DontConfirmOverwrite);
     if (named.isEmpty())
         return false;
     chosen = named;
