@@ -36,18 +36,13 @@ bool choosePdfFile(const QString& suggested, QString& file)
         if (!named.fileName().contains(QLatin1Char('.')) && !named.isDir())
             chosen += QStringLiteral(".pdf");
         const QFileInfo target(chosen);
-        if (!GamePath::existsOnDisk(chosen) || target.isDir()) {
+        if (!GamePath::existsOnDisk(chosen) || target.isDir()
+            || dialogs().yesNo(Cp1252::fromUnicode(target.fileName())
+                                   + " already exists.\r\nDo you want to replace it?",
+                               title)) {
             file = chosen;
             return true;
         }
-        const Dialogs::Answer answer = dialogs().yesNoCancel(
-            Cp1252::fromUnicode(target.fileName()) + " already exists.\r\nDo you want to replace it?", title);
-        if (answer == Dialogs::Answer::Yes) {
-            file = chosen;
-            return true;
-        }
-        if (answer == Dialogs::Answer::Cancel)
-            return false;
         start = chosen;
     }
 }

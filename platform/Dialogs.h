@@ -21,6 +21,14 @@ public:
         messageBox(text, title);
         return Answer::Cancel;
     }
+    // A message box with the buttons Yes and No, No the default: a question whose Yes
+    // replaces something. Where no person can answer, it is shown as a message and
+    // answered No.
+    virtual bool yesNo(const std::string& text, const std::string& title = "Quazel")
+    {
+        messageBox(text, title);
+        return false;
+    }
     // An input box with a prompt only; Cancel gives "", as an empty answer does. Where no
     // person can answer, the prompt is shown as a message and answered Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& title = "Quazel")

@@ -42,6 +42,12 @@ Dialogs::Answer QtDialogs::yesNoCancel(const std::string& text, const std::strin
     return Answer::Cancel;  // also the close box and Escape
 }
 
+bool QtDialogs::yesNo(const std::string& text, const std::string& title)
+{
+    return ask(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;  // No also for the close box and Escape
+}
+
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
 {
     bool answered = false;

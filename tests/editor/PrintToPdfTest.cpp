@@ -145,18 +145,20 @@ TEST_F(PrintToPdfTest, ANameGetsItsExtensionAndAFileIsReplacedOnlyWhenTheUserSay
     const std::string question = "old.pdf already exists.\r\nDo you want to replace it?";
     const struct {
         const char* name;
-        std::vector<QString> typed;  // one save dialog each
+        std::vector<QString> typed;  // one save dialog each; Cancel in the one after them
         std::vector<Answer> answers;
-        QString written;             // the PDF printed, or "" for none
+        int saveDialogs;
+        QString written;  // the PDF printed, or "" for none
         std::vector<std::string> asked;
         bool oldKept;
     } cases[] = {
-        {"a name without an extension", {"out"}, {}, "out.pdf", {}, true},
-        {"a name with another extension", {"out.txt"}, {}, "out.txt", {}, true},
-        {"an existing file, replaced", {"old.pdf"}, {Answer::Yes}, "old.pdf", {question}, false},
-        {"an existing file found by the extension added", {"old"}, {Answer::Yes}, "old.pdf", {question}, false},
-        {"an existing file kept, another name", {"old.pdf", "new"}, {Answer::No}, "new.pdf", {question}, true},
-        {"an existing file kept, printing cancelled", {"old"}, {Answer::Cancel}, "", {question}, true},
+        {"a name without an extension", {"out"}, {}, 1, "out.pdf", {}, true},
+        {"a name with another extension", {"out.txt"}, {}, 1, "out.txt", {}, true},
+        {"an existing file, replaced", {"old.pdf"}, {Answer::Yes}, 1, "old.pdf", {question}, false},
+        {"an existing file found by the extension added", {"old"}, {Answer::Yes}, 1, "old.pdf", {question},
+         false},
+        {"an existing file kept, another name", {"old.pdf", "new"}, {Answer::No}, 2, "new.pdf", {question}, true},
+        {"an existing file kept, then Cancel", {"old"}, {Answer::No}, 2, "", {question}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,7 +173,10 @@ TEST_F(PrintToPdfTest, ANameGetsItsExtensionAndAFileIsReplacedOnlyWhenTheUserSay
         printTo("");
         EXPECT_EQ(dialogs.messages, c.asked);
         EXPECT_EQ(dialogs.savedAs.size(), 0u);
-        EXPECT_EQ(dialogs.suggestions.size(), c.typed.size()) << "No asks for another name";
+        EXPECT_EQ(dialogs.suggestions.size(), std::size_t(c.saveDialogs)) << "No asks for another name";
+        if (c.saveDialogs > 1) {
+            EXPECT_EQ(dialogs.suggestions[1], game.path("old.pdf")) << "starting at the file kept";
+        }
         if (!c.written.isEmpty()) {
             EXPECT_EQ(textLines(game.path(c.written)), QStringList{"states"});
         }
