@@ -1,6 +1,7 @@
 // The sample games played headless as a beginner plays them: with a fixed seed and the
 // keys of a plan, each reaches its end, seen in the last state, the variables and the
 // background of the last frame; and every sample plays long without a run-time error.
+#include "language/ScriptFileLimits.h"
 #include "platform/TextFile.h"
 #include "runtime/QZMap.h"
 #include "tests/tools/QzrunGames.h"
@@ -64,7 +65,7 @@ QStringList keyArguments(const std::string& plan, int pressGap)
 std::vector<std::string> listedSamples()
 {
     std::vector<std::string> lines;
-    EXPECT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", lines));
+    EXPECT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", ScriptFileLimits, lines));
     std::vector<std::string> names;
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] != '#')
