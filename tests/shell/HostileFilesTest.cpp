@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 
@@ -45,6 +46,12 @@ struct HostileCase {
     std::string (*read)(Child& child);
     std::string shown;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string listGames(Child&)
 {
