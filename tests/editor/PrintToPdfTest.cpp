@@ -2,6 +2,7 @@
 // through the dialogs seam, read back with pdftotext and pdfinfo (Debian poppler-utils).
 #include "editor/EditorWindow.h"
 #include "editor/PrintForm.h"
+#include "fakes/FullDisk.h"
 #include "platform/QtPrinters.h"
 #include "platform/TextFile.h"
 
@@ -119,7 +120,7 @@ TEST_F(PrintToPdfTest, CancelInTheSaveDialogPrintsNothingAndAFileThatCannotBeWri
         {"Cancel in the save dialog", "", {}},
         {"a folder that is not there", "/nonexistent-folder/out.pdf",
          {"I couldn't write the PDF file /nonexistent-folder/out.pdf!  Nothing was printed, and any file there is "
-          "unchanged."}},
+          "unchanged.  The folder is missing."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +143,19 @@ TEST_F(PrintToPdfTest, AFailedWriteKeepsWhatWasThere)
     printTo(game.path("taken"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(QFileInfo(game.path("taken/inside")).isDir());
+}
+
+TEST_F(PrintToPdfTest, AFullDiskPrintsNothingAndSaysSo)
+{
+    open("states\r\n");
+    {
+        FullDisk full;
+        printTo(game.path("out.pdf"));
+    }
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"I couldn't write the PDF file " + game.path("out.pdf").toStdString()
+                                                         + "!  Nothing was printed, and any file there is unchanged.  "
+                                                           "The disk is full."});
+    EXPECT_FALSE(QFileInfo::exists(game.path("out.pdf")));
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(PropertiesTest, AFailingSaveIsToldOncePerOpeningAndTheTextStays)
     EXPECT_EQ(w.title->text(), "A Titleabc");
     EXPECT_EQ(bench.window().windowTitle(), "A Titleabc");
     EXPECT_EQ(bench.dialogs.messages,
-              std::vector<std::string>{"I can't save the title and author in games\\test\\prop.qzd!"});
+              std::vector<std::string>{"I can't save the title and author in games\\test\\prop.qzd!  "
+                                       "The disk is full."});
     EXPECT_EQ(bench.fileBytes("games/test/prop.qzd"), oldProperties) << "the old file, untouched";
     w.Command1->click();
     QTest::keyClick(bench.open().Author, Qt::Key_D);
