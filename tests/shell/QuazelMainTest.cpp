@@ -8,6 +8,7 @@
 #include "platform/GamePath.h"
 #include "runtime/QZ.h"
 #include "shell/GameEditor.h"
+#include "shell/LauncherLayout.h"
 #include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 
@@ -215,6 +216,23 @@ TEST_F(QuazelMainTest, ThePanelsTileReadsAsItDoesInTheTray)
     const QImage inTray = window.GameTray->image.copy(tile);
     press(window, 30);
     EXPECT_EQ(window.GamePicture->image.copy(tile), inTray);
+}
+
+// Eighteen wide letters, of a title of millions, once ran into the next tile's title.
+TEST_F(QuazelMainTest, EachTilesTextsStayInTheirTile)
+{
+    addGames(2);
+    const QImage shortTitles = launcher().GameTray->image;
+    Forms::unload<QuazelMain>();
+    const QByteArray wide(3 * 1024 * 1024, 'W');
+    writeFile("games/" + folderOf(1) + "/prop.qzd", wide + "\r\n" + wide + "\r\n");
+    QuazelMain& window = launcher();
+    const QImage& wideTitles = window.GameTray->image;
+    const std::vector<int> lefts = LauncherLayout::tileLefts(window.GameTray->width(), 1, 2);
+    const QRect firstTile(lefts[0], 0, lefts[1] - lefts[0], wideTitles.height());
+    const QRect rest(lefts[1], 0, wideTitles.width() - lefts[1], wideTitles.height());
+    EXPECT_NE(wideTitles.copy(firstTile), shortTitles.copy(firstTile)) << "the wide title shows";
+    EXPECT_EQ(wideTitles.copy(rest), shortTitles.copy(rest));
 }
 
 TEST_F(QuazelMainTest, WhileAGameIsChosenTheTrayTakesNoPressesUntilCancel)
