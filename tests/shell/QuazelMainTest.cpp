@@ -2,6 +2,7 @@
 // a press chooses, the action panel, new games, the map editor and Work.
 #include "shell/QuazelMain.h"
 
+#include "fakes/Readme.h"
 #include "fakes/RecordingDialogs.h"
 #include "mapeditor/MapEditor.h"
 #include "platform/Forms.h"
@@ -263,6 +264,23 @@ TEST_F(QuazelMainTest, PlayPackAndDeleteAreNotEnabled)
     EXPECT_EQ(dialogs.titles, std::vector<std::string>(3, "Quazel"));
     EXPECT_TRUE(window.ActionWindow->isVisible());
     EXPECT_EQ(window.GameCount, 1);
+}
+
+// The README names the panel's buttons that are not enabled yet, and quotes their answer.
+TEST_F(QuazelMainTest, TheReadmeQuotesTheButtonsThatAreNotEnabledAndTheirAnswer)
+{
+    addGames(1);
+    QuazelMain& window = launcher();
+    press(window, 30);
+    const QString limits = readmeLimits();
+    for (QPushButton* button : {window.PlayGame, window.Pack, window.delete_}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs.messages.clear();
+        button->click();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(limits.contains(readmeQuote(button->text())));
+        EXPECT_TRUE(limits.contains(readmeQuote(QString::fromStdString(dialogs.messages.front()))));
+    }
 }
 
 TEST_F(QuazelMainTest, EnterPressesPlayUnlessAButtonHasTheFocusAndEscCancels)
