@@ -34,7 +34,7 @@ constexpr std::array<Figure, 36> figures = {{
     {"frame_limit_ms", "frame_limit", nullptr, 0},  // the walker frame in plain C++
     {"step_windows_x11_n10_ms", "step_windows/10", nullptr, 0, OnX11},
     {"step_windows_x11_n1000_ms", "step_windows/1000", nullptr, 0, OnX11},
-    {"step_n1000_ms", "step/1000", nullptr, 1.5},
+    {"step_n1000_ms", "step/1000", nullptr, 0.4},
     {"step_busy_n500_ms", "step_busy/500", nullptr, 2},
     {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.03},
     {"frame_ms", "frame", nullptr, 0.15},
