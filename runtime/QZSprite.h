@@ -12,6 +12,7 @@
 #include <string>
 
 class QZContext;
+class QZLClassExp;
 class QZGraphic;
 class QZMap;
 class ScreenScale;
@@ -39,6 +40,9 @@ public:
     MapSquare mapState;  // kept by value: a new map never changes what a sprite last saw
     bool destroyMe = false;
     bool deleted = false;
+    // The blocks of its class, found by its name at its first event: the run's program
+    // does not change while its sprites live, and the sprite keeps them for its events.
+    std::shared_ptr<const QZLClassExp> classBlock;
 
     void CopyFrom(const QZSprite& sprite);
     std::int32_t slotNumber() const override { return CurrentNumber; }
