@@ -14,7 +14,7 @@ struct Figure {
     double goal;          // 0: no goal, an INFO line
 };
 
-constexpr std::array<Figure, 27> figures = {{
+constexpr std::array<Figure, 31> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
@@ -24,13 +24,17 @@ constexpr std::array<Figure, 27> figures = {{
     {"lua_step_growth_100_to_1000", "lua_step/1000", "lua_step/100", 0},
     {"step_vs_lua_n10", "step/10", "lua_step/10", 0},
     {"step_vs_lua_n100", "step/100", "lua_step/100", 0},
+    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0},  // the Lua peer tests all pairs
+    {"lua_grid_step_n1000_ms", "lua_grid_step/1000", nullptr, 0},
+    {"step_far_n1000_ms", "step_far/1000", nullptr, 0},
     {"lua_load_10k_ms", "lua_load", nullptr, 0},
     {"memcpy_frame_ms", "memcpy_frame", nullptr, 0},
     {"frame_vs_memcpy", "frame", "memcpy_frame", 0},
     {"frame_map_1m_first_ms", "frame_map_1m_first", nullptr, 0},
     {"step_n1000_ms", "step/1000", nullptr, 1.5},
     {"step_busy_n500_ms", "step_busy/500", nullptr, 2},
-    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.03},
+    {"step_vs_lua_grid_n1000", "step/1000", "lua_grid_step/1000", 0.1},
+    {"step_far_vs_near_n1000", "step_far/1000", "step/1000", 1.5},
     {"frame_ms", "frame", nullptr, 0.15},
     {"frame_map_ms", "frame_map", nullptr, 0.2},
     {"frame_map_1m_ms", "frame_map_1m", nullptr, 1},
