@@ -65,6 +65,7 @@ void CodeEditor::buildControls()
     showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
     showStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showStatus->setFont(Faces::sansSerif(9.75));
+    showStatus->setWordWrap(true);  // two lines of room: the search prompt's hint may go below
 
     // Neither this bar nor what it holds takes the mouse or the focus.
     toolbar1 = new QWidget(inner);

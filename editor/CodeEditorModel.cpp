@@ -8,6 +8,7 @@
 #include "editor/WinCode.h"
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
+#include "platform/SaveFailure.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
 
@@ -135,9 +136,11 @@ bool CodeEditorModel::saveFile()
         return false;
     }
     QString path;
-    if (!GamePath::resolveGameFile(currentFile, path) || !TextFile::writeAtomic(path, text_)) {
-        dialogs().messageBox("I couldn't save the script to " + currentFile
-                             + "!  The file on disk is unchanged.");
+    int error = 0;
+    if (!GamePath::resolveGameFile(currentFile, path) || !TextFile::writeAtomic(path, text_, error)) {
+        dialogs().messageBox(SaveFailure::told("I couldn't save the script to " + currentFile
+                                                   + "!  The file on disk is unchanged.",
+                                               error));
         return false;
     }
     Unsaved = false;

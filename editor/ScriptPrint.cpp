@@ -6,6 +6,8 @@
 #include "platform/GamePath.h"
 #include "platform/Printers.h"
 
+#include <QFileInfo>
+
 namespace {
 
 QString suggestedPdf(const std::string& scriptFile)
@@ -19,6 +21,32 @@ QString suggestedPdf(const std::string& scriptFile)
     return path;
 }
 
+// The save dialog, and what the platform's save dialogs do after it: a name without an
+// extension gets ".pdf" (a folder stays as named, and its write fails), and a file already
+// there is replaced only when the user says so; No asks for another name.
+bool choosePdfFile(const QString& suggested, QString& file)
+{
+    const std::string title = "Save Print Output As";
+    QString start = suggested;
+    for (;;) {
+        QString chosen;
+        if (!dialogs().saveFileName(title, start, QStringLiteral("PDF Document (*.pdf)"), chosen))
+            return false;
+        const QFileInfo named(chosen);
+        if (!named.fileName().contains(QLatin1Char('.')) && !named.isDir())
+            chosen += QStringLiteral(".pdf");
+        const QFileInfo target(chosen);
+        if (!GamePath::existsOnDisk(chosen) || target.isDir()
+            || dialogs().yesNo(Cp1252::fromUnicode(target.fileName())
+                                   + " already exists.\r\nDo you want to replace it?",
+                               title)) {
+            file = chosen;
+            return true;
+        }
+        start = chosen;
+    }
+}
+
 }  // namespace
 
 bool ScriptPrint::prepare(const std::string& scriptFile)
@@ -28,8 +56,7 @@ bool ScriptPrint::prepare(const std::string& scriptFile)
         return false;
     }
     if (printers().printsToFile())
-        return dialogs().saveFileName("Save Print Output As", suggestedPdf(scriptFile),
-                                      QStringLiteral("PDF Document (*.pdf)"), file_);
+        return choosePdfFile(suggestedPdf(scriptFile), file_);
     return true;
 }
 

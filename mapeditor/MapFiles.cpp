@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
+#include "platform/SaveFailure.h"
 
 #include <QFileInfo>
 
@@ -51,10 +52,10 @@ bool saveMap(const QZMap& map, const std::string& name)
                              + ": that file is not a map, and I would replace it!");
         return false;
     }
-    if (!map.save(path)) {
-        dialogs().messageBox("I couldn't save the map as " + name
-                             + "!  Its folder may be missing or read-only; any old file is "
-                               "unchanged.");
+    int error = 0;
+    if (!map.save(path, error)) {
+        dialogs().messageBox(
+            SaveFailure::told("I couldn't save the map as " + name + "!  Any old file is unchanged.", error));
         return false;
     }
     dialogs().messageBox(name + " saved.");

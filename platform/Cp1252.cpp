@@ -105,6 +105,11 @@ std::string fromUnicode(const QString& text)
     return bytes;
 }
 
+bool holds(QChar c)
+{
+    return !c.isSurrogate() && (c == QLatin1Char('?') || byteOf(c.unicode()) != '?');
+}
+
 std::string toUtf8(std::string_view bytes)
 {
     return toUnicode(bytes).toStdString();

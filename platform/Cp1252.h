@@ -13,6 +13,8 @@ QString toUnicode(std::string_view bytes);
 QString toShownText(std::string_view bytes);
 // Characters Windows-1252 cannot hold become '?'.
 std::string fromUnicode(const QString& text);
+// Whether Windows-1252 holds c; a surrogate, half of a character beyond the BMP, never.
+bool holds(QChar c);
 std::string toUtf8(std::string_view bytes);
 
 // One character into one character of Windows-1252, or left as it is.

@@ -21,6 +21,14 @@ public:
         messageBox(text, title);
         return Answer::Cancel;
     }
+    // A message box with the buttons Yes and No, No the default: a question whose Yes
+    // replaces something. Where no person can answer, it is shown as a message and
+    // answered No.
+    virtual bool yesNo(const std::string& text, const std::string& title = "Quazel")
+    {
+        messageBox(text, title);
+        return false;
+    }
     // An input box with a prompt only; Cancel gives "", as an empty answer does. Where no
     // person can answer, the prompt is shown as a message and answered Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& title = "Quazel")
@@ -29,7 +37,8 @@ public:
         return {};
     }
     // The platform's save dialog, starting at suggested (a real path): false for Cancel,
-    // else chosen is the file named. Where no person can answer, it is cancelled.
+    // else chosen is the file named, as typed: the caller adds an extension and asks
+    // before replacing a file. Where no person can answer, it is cancelled.
     virtual bool saveFileName(const std::string& /*title*/, const QString& /*suggested*/,
                               const QString& /*filter*/, QString& /*chosen*/)
     {

@@ -1,6 +1,7 @@
 #include "platform/Printers.h"
 
 #include "platform/Cp1252.h"
+#include "platform/SaveFailure.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
@@ -89,9 +90,11 @@ bool PlatformPrinters::printToPdf(const QStringList& lines, const QString& face,
             return false;
         }
     }
-    if (!TextFile::writeAtomic(file, std::string_view(pdf.constData(), std::size_t(pdf.size())))) {
-        failure = "I couldn't write the PDF file " + Cp1252::fromUnicode(file)
-                  + "!  Nothing was printed, and any file there is unchanged.";
+    int error = 0;
+    if (!TextFile::writeAtomic(file, std::string_view(pdf.constData(), std::size_t(pdf.size())), error)) {
+        failure = SaveFailure::told("I couldn't write the PDF file " + Cp1252::fromUnicode(file)
+                                        + "!  Nothing was printed, and any file there is unchanged.",
+                                    error);
         return false;
     }
     return true;

@@ -42,6 +42,12 @@ Dialogs::Answer QtDialogs::yesNoCancel(const std::string& text, const std::strin
     return Answer::Cancel;  // also the close box and Escape
 }
 
+bool QtDialogs::yesNo(const std::string& text, const std::string& title)
+{
+    return ask(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;  // No also for the close box and Escape
+}
+
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title)
 {
     bool answered = false;
@@ -54,8 +60,10 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 bool QtDialogs::saveFileName(const std::string& title, const QString& suggested, const QString& filter,
                              QString& chosen)
 {
-    const QString named =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), Cp1252::toUnicode(title), suggested, filter);
+    // The caller asks before replacing, once it has added the extension.
+    const QString named = QFileDialog::getSaveFileName(QApplication::activeWindow(), Cp1252::toUnicode(title),
+                                                       suggested, filter, nullptr,
+                                                       QFileDialog::DontConfirmOverwrite);
     if (named.isEmpty())
         return false;
     chosen = named;

@@ -38,16 +38,10 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-// A new file of our temporary pattern in folder, open for writing; -1 when none can be made.
-int createTemporary(const QString& folder, const QString& fileName, std::string& temporaryName)
+// The system's error of the step that just failed; a step that failed without one is an I/O error.
+int lastError()
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryName = QFile::encodeName(folder + '/' + SaveTemporary::nameFor(fileName)).toStdString();
-        const int descriptor = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
+    return errno != 0 ? errno : EIO;
 }
 
 // The rename itself is on the disk only once the folder is; a failure here loses nothing.
@@ -85,32 +79,54 @@ bool readLines(const QString& path, std::vector<std::string>& lines)
 
 bool writeAtomic(const QString& path, std::string_view bytes)
 {
+    int error = 0;
+    return writeAtomic(path, bytes, error);
+}
+
+bool writeAtomic(const QString& path, std::string_view bytes, int& error)
+{
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     SaveTemporary::removeStale(folder);
     const std::string targetName = QFile::encodeName(target.absoluteFilePath()).toStdString();
     std::string temporaryName;
-    const int descriptor = createTemporary(folder, target.fileName(), temporaryName);
-    if (descriptor < 0)
+    const int descriptor = SaveTemporary::create(folder, target.fileName(), temporaryName);
+    if (descriptor < 0) {
+        error = lastError();
         return false;
+    }
     struct stat old {};
     if (::stat(targetName.c_str(), &old) == 0)
         ::fchmod(descriptor, old.st_mode & 07777);  // the saved file keeps its permissions
-    std::FILE* file = ::fdopen(descriptor, "wb");
+    // A second descriptor keeps the file locked after the close, until the rename is done.
+    const int lock = ::dup(descriptor);
+    std::FILE* file = lock < 0 ? nullptr : ::fdopen(descriptor, "wb");
     if (file == nullptr) {
+        error = lastError();
         ::close(descriptor);
+        if (lock >= 0)
+            ::close(lock);
         ::unlink(temporaryName.c_str());
         return false;
     }
     SaveSteps& steps = saveSteps();
-    const bool written = steps.write(file, bytes) == bytes.size() && steps.flush(file) && steps.sync(file);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || !steps.rename(temporaryName, targetName)) {
-        ::unlink(temporaryName.c_str());
-        return false;
+    errno = 0;
+    bool saved = steps.write(file, bytes) == bytes.size() && steps.flush(file) && steps.sync(file);
+    error = saved ? 0 : lastError();
+    if (std::fclose(file) != 0 && saved) {
+        saved = false;
+        error = lastError();
     }
-    syncFolder(folder);
-    return true;
+    if (saved && !steps.rename(temporaryName, targetName)) {
+        saved = false;
+        error = lastError();
+    }
+    if (!saved)
+        ::unlink(temporaryName.c_str());
+    ::close(lock);
+    if (saved)
+        syncFolder(folder);
+    return saved;
 }
 
 std::string joinLines(const std::vector<std::string>& lines)

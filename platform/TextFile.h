@@ -19,6 +19,8 @@ bool readAll(const QString& path, std::string& bytes);
 // sync, then renames it over path; any failure removes it and keeps the old file byte for
 // byte. Stale temporaries of earlier, killed saves in that folder are removed first.
 bool writeAtomic(const QString& path, std::string_view bytes);
+// The same; on a failure error is the system's error number (errno) of the step that failed.
+bool writeAtomic(const QString& path, std::string_view bytes, int& error);
 
 // Every line followed by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);

@@ -92,6 +92,7 @@ void GameWindow::showWithKeyboard()
 {
     show();
     activateWindow();
+    Display->setFocus();  // shown already, as on resuming, it may have lost it
 }
 
 void GameWindow::unloadWindow()

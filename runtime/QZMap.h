@@ -36,6 +36,8 @@ public:
     void Draw(QImage& Display, int W, int H, int onlyColor) const;
     // Writes the map file at path atomically; false when it could not be written.
     bool save(const QString& path) const;
+    // The same; on a failure error is the system's error number (TextFile::writeAtomic).
+    bool save(const QString& path, int& error) const;
     void set_background(const std::string& bkg) { background = bkg; }
     const std::string& get_background() const { return background; }
     // Reads the map file at path into this map; on failure the map stays as it was.

@@ -79,13 +79,19 @@ std::string oneLine(const std::string& text)
 
 bool QZMap::save(const QString& path) const
 {
+    int error = 0;
+    return save(path, error);
+}
+
+bool QZMap::save(const QString& path, int& error) const
+{
     std::vector<std::string> lines = {oneLine(name), oneLine(background), std::to_string(width),
                                       std::to_string(height)};
     for (const std::string& text : legend)
         lines.push_back(oneLine(text));
     for (const MapSquare& square : squares)
         lines.push_back(std::to_string(square.ToLong()));
-    return TextFile::writeAtomic(path, TextFile::joinLines(lines));
+    return TextFile::writeAtomic(path, TextFile::joinLines(lines), error);
 }
 
 bool QZMap::load(const QString& path)

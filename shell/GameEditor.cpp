@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/Placement.h"
 #include "platform/ScreenText.h"
+#include "runtime/GameWindow.h"
 #include "runtime/QZ.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZInterpreter.h"
@@ -121,6 +122,9 @@ void GameEditor::buildControls()
     FramesPerMinute->setGeometry(48, 25, 177, 20);
     FramesPerMinute->setRange(10, 1800);
     FramesPerMinute->setValue(1800);
+    // Steps of one frame would take 179 track clicks from end to end.
+    FramesPerMinute->setSingleStep(10);
+    FramesPerMinute->setPageStep(100);
     connect(FramesPerMinute, &QScrollBar::valueChanged, this, &GameEditor::FramesPerMinute_Change);
 
     OptionShowMap = new QCheckBox("Show Map", this);
@@ -140,7 +144,16 @@ void GameEditor::PlayButton_Click()
     if (!QZInterpreter::GlobalContext().InterpreterRunning())
         QZInterpreter::RunProgram(Forms::get<CodeEditor>().runText(), 1);
     else
-        QZInterpreter::ResumeInterpreter();  // Play is enabled during a run only while paused
+        resume();
+}
+
+// Play is enabled during a run only while paused. The keys go to the game again, as
+// when the first Play showed its window.
+void GameEditor::resume()
+{
+    QZInterpreter::ResumeInterpreter();
+    if (GameWindow* game = Forms::find<GameWindow>())
+        game->showWithKeyboard();
 }
 
 void GameEditor::PauseButton_Click()

@@ -47,6 +47,7 @@ protected:
 
 private:
     void buildControls();
+    void resume();
     bool keepOrSaveText();
     void unloadEditingWindows();
     void closeOnceStopped();

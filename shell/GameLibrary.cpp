@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
+#include "platform/SaveFailure.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
 #include "shell/FolderListing.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 GameList::GameList(std::vector<GameInfo> games) : games_(std::move(games)) {}
 
@@ -26,13 +30,23 @@ const GameInfo& GameList::operator()(int n) const
 
 namespace {
 
+// A new folder at path; error is the system's error number when it cannot be made.
+bool makeFolder(const QString& path, int& error)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    error = errno;
+    return false;
+}
+
 // The games folder belongs to the installation, but a user may have removed it.
 bool findOrMakeGamesFolder(QString& games)
 {
-    if (GamePath::resolveGameFile("games", games) && (QFileInfo(games).isDir() || QDir().mkpath(games)))
+    int error = 0;
+    if (GamePath::resolveGameFile("games", games) && (QFileInfo(games).isDir() || makeFolder(games, error)))
         return true;
-    dialogs().messageBox("I can't make the games folder, so I can't make your new game.  "
-                         "Maybe the program's folder is read-only?");
+    dialogs().messageBox(
+        SaveFailure::told("I can't make the games folder, so I can't make your new game.", error));
     return false;
 }
 
@@ -48,10 +62,11 @@ bool copyTemplateFile(const std::string& fileName, const QString& folder, const 
                              "make your new game.  Quazel may need to be installed again.");
         return false;
     }
-    if (TextFile::writeAtomic(folder + '/' + Cp1252::toUnicode(fileName), bytes))
+    int error = 0;
+    if (TextFile::writeAtomic(folder + '/' + Cp1252::toUnicode(fileName), bytes, error))
         return true;
-    dialogs().messageBox("I can't copy " + sourceText + " into " + folderText
-                         + ", so I didn't make your new game.");
+    dialogs().messageBox(SaveFailure::told(
+        "I can't copy " + sourceText + " into " + folderText + ", so I didn't make your new game.", error));
     return false;
 }
 
@@ -95,9 +110,10 @@ std::string CreateNewGame()
         name = newGameFolderName(++n);
     const std::string folderText = "games\\" + name;
     const QString folder = games + '/' + QString::fromStdString(name);
-    if (!QDir(games).mkdir(QString::fromStdString(name))) {
-        dialogs().messageBox("I can't make the folder " + folderText + " for your new game.  "
-                             "Maybe the games folder is read-only?");
+    int error = 0;
+    if (!makeFolder(folder, error)) {
+        dialogs().messageBox(
+            SaveFailure::told("I can't make the folder " + folderText + " for your new game.", error));
         return {};
     }
     for (const char* fileName : {"code.txt", "icon.bmp", "prop.qzd"}) {
@@ -116,10 +132,11 @@ bool SaveGameProperties(bool sayWhy)
         {withoutLineBreaks(CurrentGame.authorName), withoutLineBreaks(CurrentGame.gameTitle)});
     const std::string pathText = propertiesFile(CurrentGame);
     QString path;
-    if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes))
+    int error = 0;
+    if (GamePath::resolveGameFile(pathText, path) && TextFile::writeAtomic(path, bytes, error))
         return true;
     if (sayWhy)
-        dialogs().messageBox("I can't save the title and author in " + pathText + "!");
+        dialogs().messageBox(SaveFailure::told("I can't save the title and author in " + pathText + "!", error));
     return false;
 }
 

@@ -6,6 +6,6 @@
 
 #include <QImage>
 
-// Draws the tile with its top-left corner at (x, y). A game without a loadable icon
-// gets a tile without the picture.
-void drawGameTile(QImage& surface, const GameInfo& game, int x, int y);
+// Draws the tile with its top-left corner at (x, y), its texts kept within its width and
+// the surface. A game without a loadable icon gets a tile without the picture.
+void drawGameTile(QImage& surface, const GameInfo& game, int x, int y, int width);

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
 #include "platform/Picture.h"
+#include "platform/SaveFailure.h"
 #include "platform/TextFile.h"
 #include "shell/FolderListing.h"
 #include "shell/GameLibrary.h"
@@ -72,9 +73,16 @@ bool changeGameIcon(const GameInfo& game, const std::string& name)
         return false;
     }
     const QString oldIcon = gameIcon(game);
-    if (!GamePath::resolveGameFile(targetText, target) || !TextFile::writeAtomic(target, bytes)) {
-        dialogs().messageBox("I can't copy " + sourceText + " to " + targetText
-                             + ", so your game keeps its old icon.  Maybe its folder is read-only?");
+    if (!GamePath::resolveGameFile(targetText, target)) {
+        // In the game's own folder only a link that leads out of the games folder, or nowhere, is refused.
+        dialogs().messageBox("I won't replace " + targetText + ": it is a link that doesn't lead to a file in "
+                             "the games folder.  Your game keeps its old icon.");
+        return false;
+    }
+    int error = 0;
+    if (!TextFile::writeAtomic(target, bytes, error)) {
+        dialogs().messageBox(SaveFailure::told(
+            "I can't copy " + sourceText + " to " + targetText + ", so your game keeps its old icon.", error));
         return false;
     }
     // The copy may have replaced the old icon itself (same name, perhaps in other letters).

@@ -18,11 +18,6 @@ int rounded(double value)
     return out;
 }
 
-int columnWidth(int trayWidth)
-{
-    return rounded(trayWidth / double(TilesPerPage));
-}
-
 }  // namespace
 
 std::string tileText(const std::string& text)
@@ -37,6 +32,11 @@ int pagePosition(int scrollPosition, int gameCount)
     return std::clamp(scrollPosition, 1, std::max(gameCount, 1));
 }
 
+int tileWidth(int trayWidth)
+{
+    return rounded(trayWidth / double(TilesPerPage));
+}
+
 std::vector<int> tileLefts(int trayWidth, int scrollPosition, int gameCount)
 {
     std::vector<int> lefts;
@@ -45,14 +45,14 @@ std::vector<int> tileLefts(int trayWidth, int scrollPosition, int gameCount)
     int x = FirstTileX;
     for (int i = first; i <= last; ++i) {
         lefts.push_back(x);
-        x += columnWidth(trayWidth);
+        x += tileWidth(trayWidth);
     }
     return lefts;
 }
 
 int chosenGame(double pressX, int trayWidth, int scrollPosition, int gameCount)
 {
-    const int width = columnWidth(trayWidth);
+    const int width = tileWidth(trayWidth);
     if (width < 1)
         return 0;
     // Drops the remainder toward zero: a press left of x = 10 is still the first column.

@@ -18,6 +18,9 @@ std::string tileText(const std::string& text);
 // The scroll bar's position kept in 1..count, whatever the bar says (with no games: 1).
 int pagePosition(int scrollPosition, int gameCount);
 
+// A tile's width: a fifth of the tray's, the step from one tile to the next.
+int tileWidth(int trayWidth);
+
 // The x of each tile on the page that starts at scrollPosition: none with no games.
 std::vector<int> tileLefts(int trayWidth, int scrollPosition, int gameCount);
 

@@ -10,6 +10,7 @@
 #include "shell/IconPool.h"
 #include "shell/PictureRowBar.h"
 #include "shell/PlaceControl.h"
+#include "shell/PropertyLine.h"
 #include "shell/StretchedPicture.h"
 
 #include <QMouseEvent>
@@ -25,11 +26,13 @@ QLabel* label(QWidget* parent, const QString& name, const char* caption, int lef
     return made;
 }
 
-// The whole text, however long: a line edit would cut it at 32767 characters.
+// The whole text, however long: a line edit would cut it at 32767 characters. It takes
+// only what "prop.qzd" keeps, so the box shows what is saved.
 QLineEdit* textBox(QWidget* parent, const char* name, int top)
 {
     auto* box = place<QLineEdit>(parent, name, 1080, top, 3135, 285);
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->setValidator(new PropertyLine(box));
     return box;
 }
 

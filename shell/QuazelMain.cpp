@@ -189,7 +189,8 @@ void QuazelMain::scrollbar_Change()
     const int first = LauncherLayout::pagePosition(scrollbar->value(), GameCount);
     const std::vector<int> lefts = LauncherLayout::tileLefts(GameTray->width(), first, GameCount);
     for (std::size_t k = 0; k < lefts.size(); ++k)
-        drawGameTile(GameTray->image, GameList(first + int(k)), lefts[k], LauncherLayout::TileY);
+        drawGameTile(GameTray->image, GameList(first + int(k)), lefts[k], LauncherLayout::TileY,
+                     LauncherLayout::tileWidth(GameTray->width()));
     GameTray->update();
 }
 
@@ -201,7 +202,7 @@ void QuazelMain::GameTray_MouseDown(double x)
     DisableTray();
     QZ::CurrentGame = GameList(chosen);
     drawTrayGround(*GamePicture);
-    drawGameTile(GamePicture->image, QZ::CurrentGame, 20, 10);
+    drawGameTile(GamePicture->image, QZ::CurrentGame, 20, 10, LauncherLayout::tileWidth(GameTray->width()));
     GamePicture->update();
     ActionWindow->show();
 }

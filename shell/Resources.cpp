@@ -13,9 +13,20 @@ namespace {
 
 const QColor darkGrey(64, 64, 64);
 
+// White text for the labels alone: the window's other controls, its scroll bar's arrows
+// among them, draw in the usual colours.
+QLabel* whiteLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* made = place<QLabel>(parent, name, left, top, width, height);
+    QPalette white = made->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    made->setPalette(white);
+    return made;
+}
+
 QLabel* sectionLabel(QWidget* parent, const char* name, const char* caption, int top)
 {
-    auto* made = place<QLabel>(parent, name, 120, top, 1695, 255);
+    QLabel* made = whiteLabel(parent, name, 120, top, 1695, 255);
     made->setText(caption);
     QFont bold;  // only the weight: the face stays the program's
     bold.setBold(true);
@@ -40,7 +51,6 @@ Resources::Resources()
     Placement::place(*this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, darkGrey);
-    colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
     buildControls();
@@ -59,8 +69,7 @@ void Resources::buildControls()
     for (int i = 0; i < PictureRow::Slots; ++i) {
         const QString index = QString("(%1)").arg(i);
         ShowBackground[i] = place<QLabel>(this, "ShowBackground" + index, imageLefts[i], 480, 855, 855);
-        ShowBackgroundTitle[i] =
-            place<QLabel>(this, "ShowBackgroundTitle" + index, titleLefts[i], 1440, 1335, 255);
+        ShowBackgroundTitle[i] = whiteLabel(this, "ShowBackgroundTitle" + index, titleLefts[i], 1440, 1335, 255);
         ShowBackgroundTitle[i]->setAlignment(Qt::AlignCenter);
     }
     BackgroundScroll = pictureRowBar(this, "BackgroundScroll", 0, 1920, 6135);

@@ -9,6 +9,9 @@
 #include "runtime/Seams.h"
 #include "shell/PlaceControl.h"
 
+#include <QScrollBar>
+
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 
@@ -96,11 +99,20 @@ void SpyWindow::addTracedLines()
     for (const std::string& line : tracedLines)
         lines.append(ScreenText::label(line));
     tracedLines.clear();
+    QScrollBar* bar = History->verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
     // Added first, the oldest removed after: the current line moves as when each line
     // pushed out the oldest on its own.
     History->addItems(lines);
-    if (History->count() > HistoryLines)
-        History->model()->removeRows(0, History->count() - HistoryLines);
+    const int removed = std::max(0, History->count() - HistoryLines);
+    if (removed > 0)
+        History->model()->removeRows(0, removed);
+    // The newest line stays in view, unless the user scrolled up to read: then the lines
+    // read stay, as far as they are kept.
+    if (following)
+        History->scrollToBottom();
+    else
+        bar->setValue(bar->value() - removed);
 }
 
 void SpyWindow::clearHistory()

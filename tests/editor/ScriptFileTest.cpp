@@ -2,12 +2,16 @@
 // byte for byte and atomically, the caption and Unsaved following both.
 #include "editor/CodeEditorModel.h"
 #include "editor/ScriptText.h"
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/TextFile.h"
 #include "runtime/TempGame.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -149,23 +153,44 @@ TEST(ScriptFileTest, AFailedLoadKeepsTheTextAndRemembersThePath)
     EXPECT_EQ(model.caption(), "code.txt");
 }
 
-TEST(ScriptFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+TEST(ScriptFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
-    TempGame game;
-    // A name this long leaves no room for the save file's temporary name, even for root.
-    const std::string name(250, 'a');
-    game.writeFile(game.gameFile(QString::fromStdString(name)), "old\r\n");
-    CodeEditorModel model;
-    ASSERT_TRUE(model.LoadFile("games\\test\\" + name));
-    model.textEdited("new\r\n", 0);
-    RecordingDialogs dialogs;
-    EXPECT_FALSE(model.saveFile());
-    EXPECT_EQ(fileBytes(game.gameFile(QString::fromStdString(name))), "old\r\n");
-    EXPECT_TRUE(model.Unsaved);
-    EXPECT_EQ(model.caption(), name + "*");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "I couldn't save the script to games\\test\\" + name
-                                       + "!  The file on disk is unchanged.");
+    enum Blocker { LongName, FullDiskUnder, FolderGone };
+    const struct {
+        const char* name;
+        Blocker blocker;
+        std::string cause;
+    } cases[] = {
+        // A name this long leaves no room for the save file's temporary name, even for root.
+        {"a name too long for a temporary file", LongName, "The system says: File name too long."},
+        {"a full disk", FullDiskUnder, "The disk is full."},
+        {"the game's folder removed since the load", FolderGone, "The folder is missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempGame game;
+        const std::string name = c.blocker == LongName ? std::string(250, 'a') : "code.txt";
+        game.writeFile(game.gameFile(QString::fromStdString(name)), "old\r\n");
+        CodeEditorModel model;
+        ASSERT_TRUE(model.LoadFile("games\\test\\" + name));
+        model.textEdited("new\r\n", 0);
+        RecordingDialogs dialogs;
+        std::optional<FullDisk> full;
+        if (c.blocker == FullDiskUnder)
+            full.emplace();
+        if (c.blocker == FolderGone) {
+            ASSERT_TRUE(QDir(game.gameFile("")).removeRecursively());
+        }
+        EXPECT_FALSE(model.saveFile());
+        full.reset();
+        if (c.blocker != FolderGone) {
+            EXPECT_EQ(fileBytes(game.gameFile(QString::fromStdString(name))), "old\r\n");
+        }
+        EXPECT_TRUE(model.Unsaved);
+        EXPECT_EQ(model.caption(), name + "*");
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"I couldn't save the script to games\\test\\" + name
+                                                             + "!  The file on disk is unchanged.  " + c.cause});
+    }
 }
 
 TEST(ScriptFileTest, SavingBeforeAnyLoadSaysSo)

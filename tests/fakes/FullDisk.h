@@ -3,9 +3,15 @@
 
 #include "platform/SaveSteps.h"
 
+#include <cerrno>
+
 class FullDisk : public SaveSteps {
 public:
-    std::size_t write(std::FILE*, std::string_view) override { return 0; }
+    std::size_t write(std::FILE*, std::string_view) override
+    {
+        errno = ENOSPC;
+        return 0;
+    }
 
 private:
     SaveStepsScope scope{*this};

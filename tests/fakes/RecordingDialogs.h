@@ -12,7 +12,7 @@ class RecordingDialogs : public Dialogs {
 public:
     std::vector<std::string> messages;  // every box's text, questions too, in order
     std::vector<std::string> titles;
-    std::deque<Answer> answers;  // taken one per question; Cancel once it is empty
+    std::deque<Answer> answers;  // taken one per question; Cancel (for yesNo, No) once it is empty
     std::vector<std::string> prompts;  // every input box's prompt, in order
     std::deque<std::string> typed;     // taken one per input box; Cancel ("") once it is empty
     std::deque<QString> savedAs;      // taken one per save dialog; Cancel once it is empty
@@ -36,6 +36,10 @@ public:
         const Answer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    bool yesNo(const std::string& text, const std::string& title) override
+    {
+        return yesNoCancel(text, title) == Answer::Yes;
     }
     std::string inputBox(const std::string& prompt, const std::string&) override
     {

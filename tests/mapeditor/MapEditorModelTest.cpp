@@ -3,6 +3,7 @@
 #include "mapeditor/MapEditorModel.h"
 
 #include "RecordingMapView.h"
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "mapeditor/MapEditorControls.h"
 #include "platform/GamePath.h"
@@ -404,8 +405,7 @@ TEST_F(MapEditorModelTest, SaveNamesAcceptedAndRefused)
         {"Game\\pictures", nullptr, "I can't save the map as Game\\pictures: that is a folder!"},
         {"Game", nullptr, "I can't save the map as Game: that is a folder!"},
         {"Nowhere\\level1", nullptr,
-         "I couldn't save the map as Nowhere\\level1!  Its folder may be missing or read-only; "
-         "any old file is unchanged."},
+         "I couldn't save the map as Nowhere\\level1!  Any old file is unchanged.  The folder is missing."},
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
@@ -422,6 +422,21 @@ TEST_F(MapEditorModelTest, SaveNamesAcceptedAndRefused)
     EXPECT_FALSE(QFile::exists(path("outside")));
     EXPECT_FALSE(QFile::exists("/tmp/outside"));
     EXPECT_EQ(paintedSquares(), std::vector<std::string>{"1,1"}) << "the map is kept";
+}
+
+TEST_F(MapEditorModelTest, ASaveOnAFullDiskKeepsTheOldMapAndSaysSo)
+{
+    writeFile("games/Game/old.map", levelFile(""));
+    newMap("3 x 3");
+    click(1, 1);
+    dialogs.typed = {"Game\\old.map"};
+    {
+        FullDisk full;
+        model.FileSave_Click();
+    }
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"I couldn't save the map as Game\\old.map!  Any old file "
+                                                         "is unchanged.  The disk is full."});
+    EXPECT_EQ(bytesOf("games/Game/old.map"), levelFile(""));
 }
 
 TEST_F(MapEditorModelTest, OverBackgroundShowsThePictureStretchedAndRecordsItsName)

@@ -5,9 +5,11 @@
 
 #include "fakes/MapEditorClicks.h"
 #include "fakes/RecordingDialogs.h"
+#include "fakes/SampleGames.h"
 #include "fakes/WindowRun.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
+#include "platform/Picture.h"
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
@@ -185,6 +187,35 @@ TEST_F(MapEditorTest, AFailedOpenChangesNothingAndSaysWhy)
     EXPECT_EQ(window.LegendText[2]->text(), "Yellow!");
     EXPECT_TRUE(MapEditor::state().controls().Display == before);
     EXPECT_TRUE(window.Display->isEnabled());
+}
+
+// A sample game's map names its background from the games folder, as the map editor's
+// Open reads it: every sample map opens with its own game's picture under it.
+TEST_F(MapEditorTest, EverySampleMapOpensWithItsBackground)
+{
+    const GamePath::ProgramDirectoryScope samples(QUAZEL_TEST_GAMES "/..");
+    MapEditor& window = shown();
+    int maps = 0;
+    for (const std::string& game : listedSamples()) {
+        const QDir folder(QString(QUAZEL_TEST_GAMES "/") + QString::fromStdString(game));
+        for (const QString& file : folder.entryList({"*.map"}, QDir::Files)) {
+            const std::string name = game + "\\" + file.toStdString();
+            SCOPED_TRACE(name);
+            ++maps;
+            dialogs.typed = {name};
+            window.FileOpen->trigger();
+            EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+            dialogs.messages.clear();
+            const std::string background = MapEditor::state().currentMap.get_background();
+            EXPECT_EQ(background.rfind(game + "\\", 0), 0u) << background << " is no file of the game";
+            QString path;
+            QImage picture;
+            ASSERT_TRUE(GamePath::resolveInGamesFolder(background, path));
+            ASSERT_TRUE(Picture::load(path, picture));
+            EXPECT_TRUE(MapEditor::state().controls().Background == picture);
+        }
+    }
+    EXPECT_GT(maps, 0);
 }
 
 TEST_F(MapEditorTest, ClosingKeepsTheMapBehindThePanelOfTheNextShowing)

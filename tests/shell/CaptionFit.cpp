@@ -10,10 +10,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Caption {
     QRect room;    // in the control
     QSize needed;  // at the control's face
     Qt::Alignment alignment;
+    std::vector<QRect> words;  // where its words are drawn, in the control; none: all of it counts
 };
 
 // What the user reads of a caption: "&&" is "&", a single "&" marks the access key.
@@ -49,6 +52,46 @@ QSize oneLine(const QFontMetricsF& metrics, const QString& text)
     return lines(metrics, width, parts.size());
 }
 
+// Where each word of a label is drawn, in the label, laid out as the label lays it out:
+// its blanks may lie under another control (the search prompt's do, under its box), its
+// words may not.
+std::vector<QRect> labelWords(const QLabel& label, const QRect& room)
+{
+    QString text = label.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label.font());
+    QTextOption option(label.alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const QRect lines = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                            QSize(room.width(), int(std::ceil(height))), room);
+    std::vector<QRect> words;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        for (int start = line.textStart(); start < end;) {
+            int stop = start;
+            while (stop < end && !text.at(stop).isSpace())
+                ++stop;
+            if (stop > start) {
+                const qreal left = line.cursorToX(start);
+                const QRectF word(left, line.y(), line.cursorToX(stop) - left, line.height());
+                words.push_back(word.toAlignedRect().translated(lines.topLeft()));
+            }
+            start = stop + 1;
+        }
+    }
+    return words;
+}
+
 bool labelCaption(const QLabel& label, Caption& caption)
 {
     if (label.text().isEmpty())
@@ -65,6 +108,7 @@ bool labelCaption(const QLabel& label, Caption& caption)
     }
     caption.text = label.text();
     caption.alignment = label.alignment();
+    caption.words = labelWords(label, caption.room);
     return true;
 }
 
@@ -158,10 +202,22 @@ void measure(const QWidget& window, const Caption& caption, std::vector<std::str
     }
     const QRect drawn = QStyle::alignedRect(control.layoutDirection(), caption.alignment, caption.needed, caption.room);
     const QRect inWindow(control.mapTo(&window, drawn.topLeft()), drawn.size());
-    if (!window.rect().contains(inWindow))
+    if (!window.rect().contains(inWindow)) {
         misfits.push_back(misfit(window, control, caption.text, QStringLiteral("reaches out of the window")));
-    else if (const QWidget* above = coveredBy(window, control, inWindow))
-        misfits.push_back(misfit(window, control, caption.text, QStringLiteral("covered by ") + above->objectName()));
+        return;
+    }
+    std::vector<QRect> inked = {inWindow};
+    if (!caption.words.empty()) {
+        inked.clear();
+        for (const QRect& word : caption.words)
+            inked.emplace_back(control.mapTo(&window, word.topLeft()), word.size());
+    }
+    for (const QRect& part : inked) {
+        if (const QWidget* above = coveredBy(window, control, part)) {
+            misfits.push_back(misfit(window, control, caption.text, QStringLiteral("covered by ") + above->objectName()));
+            return;
+        }
+    }
 }
 
 void measureMenuBar(const QWidget& window, const QMenuBar& bar, std::vector<std::string>& misfits)

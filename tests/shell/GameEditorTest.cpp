@@ -152,6 +152,49 @@ TEST(GameEditorTest, MovingTheSliderDuringARunRetimesTheGame)
     }
 }
 
+// A click on an arrow or in the track moves by a step a user sees; the range stays.
+TEST(GameEditorTest, TheSliderMovesBySteps)
+{
+    struct Case {
+        QAbstractSlider::SliderAction action;
+        int from, to;
+    } cases[] = {{QAbstractSlider::SliderSingleStepSub, 1800, 1790},
+                 {QAbstractSlider::SliderSingleStepAdd, 10, 20},
+                 {QAbstractSlider::SliderPageStepSub, 1800, 1700},
+                 {QAbstractSlider::SliderPageStepAdd, 10, 110},
+                 {QAbstractSlider::SliderPageStepSub, 50, 10},
+                 {QAbstractSlider::SliderPageStepAdd, 1750, 1800}};
+    OpenWorkbench bench;
+    QScrollBar& slider = *bench.window().FramesPerMinute;
+    EXPECT_EQ(slider.minimum(), 10);
+    EXPECT_EQ(slider.maximum(), 1800);
+    EXPECT_EQ(slider.value(), 1800);
+    for (const Case& c : cases) {
+        slider.setValue(c.from);
+        slider.triggerAction(c.action);
+        EXPECT_EQ(slider.value(), c.to) << c.from << " action " << c.action;
+    }
+}
+
+// Keys reach the game only while its display has the focus: Play gives it, and so does
+// Play again after a pause, though the click gave the workbench the focus meanwhile.
+TEST(GameEditorTest, PlayAndResumeGiveTheGameTheKeyboard)
+{
+    OpenWorkbench bench;
+    GameEditor& w = bench.window();
+    w.PlayButton->click();
+    ASSERT_TRUE(bench.running());
+    const QWidget* display = Forms::get<GameWindow>().Display;
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == display; }));
+    w.PauseButton->click();
+    w.activateWindow();
+    w.PauseButton->setFocus();
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == w.PauseButton; }));
+    w.PlayButton->click();
+    EXPECT_FALSE(w.PlayButton->isEnabled()) << "resumed";
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == display; }));
+}
+
 TEST(GameEditorTest, TheRunReadsShowMapFromTheWorkbench)
 {
     OpenWorkbench bench;

@@ -3,6 +3,7 @@
 #include "shell/GameLibrary.h"
 
 #include "fakes/EncodedPicture.h"
+#include "fakes/FullDisk.h"
 #include "fakes/RecordingDialogs.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
@@ -15,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -247,8 +251,7 @@ TEST_F(GameLibraryTest, AGamesFolderThatCannotBeMadeMakesNoGame)
     writeFile("games", "a file where the games folder should be\r\n");
     EXPECT_EQ(QZ::CreateNewGame(), "");
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{
-        "I can't make the games folder, so I can't make your new game.  "
-        "Maybe the program's folder is read-only?"});
+        "I can't make the games folder, so I can't make your new game.  The system says: File exists."});
 }
 
 TEST_F(GameLibraryTest, AReadOnlyGamesFolderMakesNoGame)
@@ -262,8 +265,37 @@ TEST_F(GameLibraryTest, AReadOnlyGamesFolderMakesNoGame)
     QFile::setPermissions(path("games"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{
         "I can't make the folder games\\00000001 for your new game.  "
-        "Maybe the games folder is read-only?"});
+        "The folder is read-only, or I'm not allowed to write in it."});
     EXPECT_TRUE(entries("games").isEmpty());
+}
+
+// A read-only tmpfs as the games folder, which keeps out the superuser too; mounting needs root.
+TEST_F(GameLibraryTest, AGamesFolderOnAReadOnlyDiskMakesNoGame)
+{
+    writeTemplate();
+    makeFolder("games");
+    const QByteArray games = QFile::encodeName(path("games"));
+    if (::mount("tmpfs", games.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
+    EXPECT_EQ(QZ::CreateNewGame(), "");
+    EXPECT_TRUE(entries("games").isEmpty());
+    ::umount2(games.constData(), MNT_DETACH);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+        "I can't make the folder games\\00000001 for your new game.  "
+        "The folder is read-only, or I'm not allowed to write in it."});
+}
+
+TEST_F(GameLibraryTest, ANewGameOnAFullDiskIsNotMade)
+{
+    writeTemplate();
+    makeFolder("games");
+    {
+        FullDisk full;
+        EXPECT_EQ(QZ::CreateNewGame(), "");
+    }
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+        "I can't copy qzd\\code.txt into games\\00000001, so I didn't make your new game.  The disk is full."});
+    EXPECT_TRUE(entries("games").isEmpty()) << "no half-made game";
 }
 
 TEST_F(GameLibraryTest, SavedPropertiesAreExactlyTwoLines)
@@ -297,7 +329,8 @@ TEST_F(GameLibraryTest, PropertiesOfAMissingGameAreNotSaved)
     QZ::CurrentGame = GameInfo{"Ann", "Race", "gone\\"};
     EXPECT_FALSE(QZ::SaveGameProperties());
     EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{"I can't save the title and author in games\\gone\\prop.qzd!"});
+              std::vector<std::string>{"I can't save the title and author in games\\gone\\prop.qzd!  "
+                                       "The folder is missing."});
     EXPECT_TRUE(entries("games").isEmpty());
 }
 

@@ -107,6 +107,7 @@ struct IconChange {
     QString icon;       // the icon the launcher then finds
     bool changed;
     enum Blocker { Nothing, ReadOnlyFolder, FolderInTheWay, FullDisk } blocker = Nothing;
+    const char* cause = "";  // told after the message of a copy that failed
 };
 
 TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
@@ -131,11 +132,13 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
         {"a damaged old icon is no icon and stays", {{"icon.bmp", "BM damaged"}}, "star.gif", gif,
          {"icon.bmp", "icon.gif"}, "icon.gif", true},
         {"a read-only game folder keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
-         {"icon.bmp"}, "icon.bmp", false, IconChange::ReadOnlyFolder},
+         {"icon.bmp"}, "icon.bmp", false, IconChange::ReadOnlyFolder,
+         "The folder is read-only, or I'm not allowed to write in it."},
         {"a full disk keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif, {"icon.bmp"}, "icon.bmp",
-         false, IconChange::FullDisk},
+         false, IconChange::FullDisk, "The disk is full."},
         {"a copy that fails keeps the old icon", {{"icon.bmp", bmp}}, "star.gif", gif,
-         {"icon.bmp", "icon.gif"}, "icon.bmp", false, IconChange::FolderInTheWay},
+         {"icon.bmp", "icon.gif"}, "icon.bmp", false, IconChange::FolderInTheWay,
+         "The system says: Is a directory."},
     };
     for (const IconChange& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,9 +177,38 @@ TEST_F(IconPoolTest, ChangingTheIconCopiesFirstAndRemovesTheOldOneAfter)
             EXPECT_EQ(gameBytes(c.icon), iconBefore) << "the old icon, untouched";
             EXPECT_EQ(dialogs.messages,
                       std::vector<std::string>{"I can't copy qzd\\icons\\star.gif to games\\test\\icon.gif, "
-                                               "so your game keeps its old icon.  Maybe its folder is read-only?"});
+                                               "so your game keeps its old icon.  "
+                                               + std::string(c.cause)});
         }
     }
+}
+
+// Such a link is not followed out of the games folder, so it is not replaced either.
+TEST_F(IconPoolTest, AnIconThatIsALinkLeadingOutOfTheGamesFolderStaysAndIsSaidToBeOne)
+{
+    const struct {
+        const char* name;
+        QString linkTo;
+    } cases[] = {{"a link to a picture outside", game.path("outside.gif")},
+                 {"a link to nothing", game.path("gone.gif")}};
+    put(game.path("outside.gif"), gif);
+    putInPool("star.gif", gif);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        QFile::remove(game.gameFile("icon.gif"));
+        ASSERT_TRUE(QFile::link(c.linkTo, game.gameFile("icon.gif")));
+        EXPECT_FALSE(IconPool::changeGameIcon(QZ::CurrentGame, "star.gif"));
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<std::string>{"I won't replace games\\test\\icon.gif: it is a link that doesn't lead to "
+                                           "a file in the games folder.  Your game keeps its old icon."});
+        EXPECT_EQ(QFileInfo(game.gameFile("icon.gif")).symLinkTarget(), c.linkTo);
+        EXPECT_EQ(QDir(game.gameFile("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"icon.gif"});
+    }
+    QFile outside(game.path("outside.gif"));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), gif) << "the picture outside, untouched";
 }
 
 TEST_F(IconPoolTest, APoolPictureGoneSinceTheListingChangesNothing)

@@ -53,7 +53,8 @@ TEST(PropertiesEditsTest, AFailingSaveIsToldOncePerOpening)
     TempGame game;
     RecordingDialogs dialogs;
     QDir(game.gameFile("")).removeRecursively();  // gone while the window is open
-    const std::vector<std::string> toldOnce = {"I can't save the title and author in games\\test\\prop.qzd!"};
+    const std::vector<std::string> toldOnce = {
+        "I can't save the title and author in games\\test\\prop.qzd!  The folder is missing."};
     {
         PropertiesEdits edits;
         for (const char* title : {"R", "Ra", "Rac"}) {
@@ -80,7 +81,8 @@ TEST(PropertiesEditsTest, AFullDiskKeepsTheOldFileAndIsToldOnce)
     EXPECT_EQ(fileBytes(game.gameFile("prop.qzd")), old);
     EXPECT_EQ(QDir(game.gameFile("")).entryList(QDir::Files | QDir::Hidden), QStringList{"prop.qzd"})
         << "no temporary file left";
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+        "I can't save the title and author in games\\test\\prop.qzd!  The disk is full."});
 }
 
 TEST(PropertiesEditsTest, AReadOnlyFolderKeepsTheOldFile)
@@ -97,7 +99,9 @@ TEST(PropertiesEditsTest, AReadOnlyFolderKeepsTheOldFile)
     EXPECT_FALSE(edits.change("Race!!", "Ann"));
     QFile::setPermissions(game.gameFile(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(game.gameFile("prop.qzd")), old);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"I can't save the title and author in "
+                                                         "games\\test\\prop.qzd!  The folder is read-only, or "
+                                                         "I'm not allowed to write in it."});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "shell/GameLibrary.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -114,11 +116,73 @@ TEST(PropertiesTest, AFailingSaveIsToldOncePerOpeningAndTheTextStays)
     EXPECT_EQ(w.title->text(), "A Titleabc");
     EXPECT_EQ(bench.window().windowTitle(), "A Titleabc");
     EXPECT_EQ(bench.dialogs.messages,
-              std::vector<std::string>{"I can't save the title and author in games\\test\\prop.qzd!"});
+              std::vector<std::string>{"I can't save the title and author in games\\test\\prop.qzd!  "
+                                       "The disk is full."});
     EXPECT_EQ(bench.fileBytes("games/test/prop.qzd"), oldProperties) << "the old file, untouched";
     w.Command1->click();
     QTest::keyClick(bench.open().Author, Qt::Key_D);
     EXPECT_EQ(bench.dialogs.messages.size(), 2u) << "told again at the next opening";
+}
+
+// How a text reaches a box: a key press, an input method or a program's insert, a paste.
+enum class Entry { Key, Insert, Paste };
+
+// What a box shows is what prop.qzd holds, the caption shows and the next opening shows:
+// characters Windows-1252 lacks are refused with a beep, line breaks are taken out.
+TEST(PropertiesTest, TheBoxTheFileAndTheCaptionAgree)
+{
+    const struct {
+        const char* name;
+        bool author;  // the author box, else the title box
+        Entry entry;
+        QString text;
+        QString shown;      // the box's whole text after it
+        std::string saved;  // prop.qzd after it
+        int beeps;
+    } cases[] = {
+        {"a Greek letter typed", false, Entry::Key, QString::fromUtf8("Ω"), "A Title",
+         "An Author\r\nA Title\r\n", 1},
+        {"a Han character typed", false, Entry::Key, QString::fromUtf8("漢"), "A Title",
+         "An Author\r\nA Title\r\n", 1},
+        {"an emoji typed", true, Entry::Key, QString::fromUtf8("😀"), "An Author",
+         "An Author\r\nA Title\r\n", 1},
+        {"a mixed text inserted", false, Entry::Insert, QString::fromUtf8(" aΩ漢😀b"), "A Title ab",
+         "An Author\r\nA Title ab\r\n", 1},
+        {"Windows-1252 kept", false, Entry::Insert, QString::fromUtf8(" €5 café"),
+         QString::fromUtf8("A Title €5 café"), "An Author\r\nA Title \x80" "5 caf\xe9\r\n", 0},
+        {"line breaks pasted", false, Entry::Paste, " one\r\ntwo\nthree\r", "A Title onetwothree",
+         "An Author\r\nA Title onetwothree\r\n", 0},
+        {"pasted into the author box", true, Entry::Paste, QString::fromUtf8("\nΩ!"), "An Author!",
+         "An Author!\r\nA Title\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropertiesWindow bench;
+        Properties& w = bench.open();
+        QLineEdit* box = c.author ? w.Author : w.title;
+        box->setFocus();
+        box->end(false);
+        if (c.entry == Entry::Key) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c.text);
+            QApplication::sendEvent(box, &press);
+        } else if (c.entry == Entry::Insert) {
+            box->insert(c.text);
+        } else {
+            QApplication::clipboard()->setText(c.text);
+            box->paste();
+        }
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(box->cursorPosition(), c.shown.size()) << "the caret after what was taken";
+        EXPECT_EQ(bench.dialogs.beeps, c.beeps);
+        EXPECT_EQ(bench.fileBytes("games/test/prop.qzd"), c.saved);
+        EXPECT_EQ(bench.window().windowTitle(), w.title->text());
+        EXPECT_TRUE(bench.dialogs.messages.empty());
+
+        w.Command1->click();
+        deleteUnloadedWindows();
+        Properties& again = bench.open();
+        EXPECT_EQ((c.author ? again.Author : again.title)->text(), c.shown);
+    }
 }
 
 TEST(PropertiesTest, TheIconSlotsFollowTheScrollBar)

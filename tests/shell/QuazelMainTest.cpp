@@ -2,12 +2,14 @@
 // a press chooses, the action panel, new games, the map editor and Work.
 #include "shell/QuazelMain.h"
 
+#include "fakes/Readme.h"
 #include "fakes/RecordingDialogs.h"
 #include "mapeditor/MapEditor.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "runtime/QZ.h"
 #include "shell/GameEditor.h"
+#include "shell/LauncherLayout.h"
 #include "shell/Tracker.h"
 #include "shell/WindowSeams.h"
 
@@ -217,6 +219,23 @@ TEST_F(QuazelMainTest, ThePanelsTileReadsAsItDoesInTheTray)
     EXPECT_EQ(window.GamePicture->image.copy(tile), inTray);
 }
 
+// Eighteen wide letters, of a title of millions, once ran into the next tile's title.
+TEST_F(QuazelMainTest, EachTilesTextsStayInTheirTile)
+{
+    addGames(2);
+    const QImage shortTitles = launcher().GameTray->image;
+    Forms::unload<QuazelMain>();
+    const QByteArray wide(3 * 1024 * 1024, 'W');
+    writeFile("games/" + folderOf(1) + "/prop.qzd", wide + "\r\n" + wide + "\r\n");
+    QuazelMain& window = launcher();
+    const QImage& wideTitles = window.GameTray->image;
+    const std::vector<int> lefts = LauncherLayout::tileLefts(window.GameTray->width(), 1, 2);
+    const QRect firstTile(lefts[0], 0, lefts[1] - lefts[0], wideTitles.height());
+    const QRect rest(lefts[1], 0, wideTitles.width() - lefts[1], wideTitles.height());
+    EXPECT_NE(wideTitles.copy(firstTile), shortTitles.copy(firstTile)) << "the wide title shows";
+    EXPECT_EQ(wideTitles.copy(rest), shortTitles.copy(rest));
+}
+
 TEST_F(QuazelMainTest, WhileAGameIsChosenTheTrayTakesNoPressesUntilCancel)
 {
     addGames(3);
@@ -245,6 +264,23 @@ TEST_F(QuazelMainTest, PlayPackAndDeleteAreNotEnabled)
     EXPECT_EQ(dialogs.titles, std::vector<std::string>(3, "Quazel"));
     EXPECT_TRUE(window.ActionWindow->isVisible());
     EXPECT_EQ(window.GameCount, 1);
+}
+
+// The README names the panel's buttons that are not enabled yet, and quotes their answer.
+TEST_F(QuazelMainTest, TheReadmeQuotesTheButtonsThatAreNotEnabledAndTheirAnswer)
+{
+    addGames(1);
+    QuazelMain& window = launcher();
+    press(window, 30);
+    const QString limits = readmeLimits();
+    for (QPushButton* button : {window.PlayGame, window.Pack, window.delete_}) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialogs.messages.clear();
+        button->click();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(limits.contains(readmeQuote(button->text())));
+        EXPECT_TRUE(limits.contains(readmeQuote(QString::fromStdString(dialogs.messages.front()))));
+    }
 }
 
 TEST_F(QuazelMainTest, EnterPressesPlayUnlessAButtonHasTheFocusAndEscCancels)

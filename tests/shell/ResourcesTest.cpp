@@ -5,8 +5,11 @@
 
 #include "fakes/EncodedPicture.h"
 #include "fakes/OpenWorkbench.h"
+#include "fakes/Readme.h"
 #include "fakes/ShownPicture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -107,6 +110,27 @@ TEST(ResourcesTest, AGameWithoutBackgroundsShowsEmptySlots)
     EXPECT_TRUE(w.BackgroundNames.empty());
     EXPECT_EQ(titles(w), std::vector<std::string>(4));
     EXPECT_EQ(w.BackgroundScroll->maximum(), 0);
+}
+
+// As the README says: Add and Remove do nothing; a background comes by copying its file.
+TEST(ResourcesTest, AddAndRemoveDoNothingAsTheReadmeSays)
+{
+    ResourcesWindow bench;
+    bench.putPicture("b.bmp", qRgb(0, 255, 0));
+    Resources& w = bench.open();
+    const QStringList files = QDir(bench.path("games/test")).entryList(QDir::Files);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QString limits = readmeLimits();
+    for (QPushButton* button : {w.AddBackground, w.Command1}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(limits.contains(readmeQuote(button->text())));
+    }
+    EXPECT_TRUE(bench.dialogs.messages.empty());
+    EXPECT_EQ(QApplication::topLevelWidgets(), windows);
+    EXPECT_EQ(QDir(bench.path("games/test")).entryList(QDir::Files), files);
+    EXPECT_EQ(w.BackgroundNames, std::vector<std::string>{"b.bmp"});
 }
 
 TEST(ResourcesTest, DarkGreyWithWhiteLabels)

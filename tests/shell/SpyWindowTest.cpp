@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,60 @@ TEST(SpyWindowTest, TracedLinesEndUpAsWhenAddedOneByOne)
         EXPECT_EQ(run.spy().History->currentRow(), oneByOne.currentRow()) << traced;
         EXPECT_EQ(run.spy().History->selectedItems().size(), oneByOne.selectedItems().size()) << traced;
     }
+}
+
+// The text of History's first and last rows in view.
+std::pair<std::string, std::string> linesInView(const SpyWindow& spy)
+{
+    historyOf(spy);
+    const QListWidget& list = *spy.History;
+    const QRect view = list.viewport()->rect();
+    std::pair<std::string, std::string> shown;
+    for (int i = 0; i < list.count(); ++i) {
+        if (!view.contains(list.visualItemRect(list.item(i))))
+            continue;
+        const std::string text = Cp1252::fromUnicode(list.item(i)->text());
+        if (shown.first.empty())
+            shown.first = text;
+        shown.second = text;
+    }
+    return shown;
+}
+
+void traceLines(SpyWindow& spy, int from, int count)
+{
+    for (int i = from; i < from + count; ++i)
+        spy.traceLine("line " + std::to_string(i));
+    QCoreApplication::processEvents();
+}
+
+// The newest line stays in view as lines come, unless the user scrolled up to read: then
+// the lines read stay, also while the oldest go, until the user scrolls to the bottom.
+TEST(SpyWindowTest, HistoryFollowsTheTraceUnlessScrolledUp)
+{
+    WindowRun run;
+    SpyWindow& spy = run.spy();
+    spy.show();
+    traceLines(spy, 0, 40);
+    spy.selectLastLine();
+    traceLines(spy, 40, 6);
+    EXPECT_EQ(linesInView(spy).second, "line 45");
+    traceLines(spy, 46, 100);
+    EXPECT_EQ(linesInView(spy).second, "line 145");
+
+    QScrollBar& bar = *spy.History->verticalScrollBar();
+    bar.setValue(bar.value() - 30);  // the user scrolls up
+    const auto read = linesInView(spy);
+    ASSERT_NE(read.second, "line 145");
+    traceLines(spy, 146, 10);
+    EXPECT_EQ(linesInView(spy), read);
+    traceLines(spy, 156, 400);  // the oldest go, the lines read are still kept
+    EXPECT_EQ(spy.History->count(), SpyWindow::HistoryLines);
+    EXPECT_EQ(linesInView(spy), read);
+
+    bar.setValue(bar.maximum());  // back at the bottom
+    traceLines(spy, 556, 3);
+    EXPECT_EQ(linesInView(spy).second, "line 558");
 }
 
 TEST(SpyWindowTest, DoubleClickTakesTheEditorToTheTracedLine)

@@ -1,6 +1,7 @@
 // tools/copy-samples.sh, which run.sh uses to give a first start its sample games: only
 // into a games folder that holds nothing, never the test files. And the shipped list
 // names sample games that exist and have an icon for their tile.
+#include "fakes/SampleGames.h"
 #include "platform/GamePath.h"
 #include "platform/TextFile.h"
 #include "shell/GameLibrary.h"
@@ -113,13 +114,9 @@ TEST_F(CopySamplesTest, AListNamingAMissingSampleCopiesNothing)
 
 TEST(ShippedSamplesTest, EveryListedSampleExistsWithAnIcon)
 {
-    std::vector<std::string> names;
-    ASSERT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", names));
     const GamePath::ProgramDirectoryScope programDirectory(QUAZEL_TEST_GAMES "/..");
     int samples = 0;
-    for (const std::string& name : names) {
-        if (name.empty() || name[0] == '#')
-            continue;
+    for (const std::string& name : listedSamples()) {
         SCOPED_TRACE(name);
         ++samples;
         const QString folder = QString(QUAZEL_TEST_GAMES "/") + QString::fromStdString(name);

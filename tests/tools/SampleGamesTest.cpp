@@ -1,12 +1,15 @@
 // The sample games played headless as a beginner plays them: with a fixed seed and the
 // keys of a plan, each reaches its end, seen in the last state, the variables and the
 // background of the last frame; and every sample plays long without a run-time error.
+#include "fakes/SampleGames.h"
+#include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "runtime/QZMap.h"
 #include "tests/tools/QzrunGames.h"
 #include "tests/tools/QzrunProcess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -58,20 +61,6 @@ QStringList keyArguments(const std::string& plan, int pressGap)
         }
     }
     return arguments;
-}
-
-// The games of tests/games/SAMPLES, which a first start gets.
-std::vector<std::string> listedSamples()
-{
-    std::vector<std::string> lines;
-    EXPECT_TRUE(TextFile::readLines(QUAZEL_TEST_GAMES "/SAMPLES", lines));
-    std::vector<std::string> names;
-    for (const std::string& line : lines) {
-        if (!line.empty() && line[0] != '#')
-            names.push_back(line);
-    }
-    EXPECT_FALSE(names.empty());
-    return names;
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -190,6 +179,31 @@ TEST(SampleLongRunTest, EveryListedSamplePlaysAThousandStepsWithoutARunTimeError
         EXPECT_EQ(result.out.find("run-time error"), std::string::npos) << result.out;
         EXPECT_EQ(result.err, "");
     }
+}
+
+// A sprite always shows the first frame of its graphic, so a sample's graphics are Simple:
+// one frame, its picture as high as the frame, what the game shows.
+TEST(SampleGraphicTest, EverySampleGraphicIsTheOneFrameTheGameShows)
+{
+    int graphics = 0;
+    for (const std::string& name : listedSamples()) {
+        const QDir game(sampleGame(QString::fromStdString(name)));
+        for (const QString& file : game.entryList({"*.spr"}, QDir::Files)) {
+            SCOPED_TRACE(name + "/" + file.toStdString());
+            ++graphics;
+            std::vector<std::string> description;
+            ASSERT_TRUE(TextFile::readLines(game.filePath(file), description));
+            ASSERT_EQ(description.size(), 2u);
+            const QStringList fields = QString::fromStdString(description[1]).split(", ");
+            ASSERT_EQ(fields.size(), 4);
+            EXPECT_EQ(fields[0], "Simple");
+            EXPECT_EQ(fields[3], "1");
+            QImage sheet;
+            ASSERT_TRUE(Picture::load(game.filePath(QFileInfo(file).completeBaseName() + ".spb"), sheet));
+            EXPECT_EQ(sheet.size(), QSize(2 * fields[1].toInt(), fields[2].toInt()));
+        }
+    }
+    EXPECT_GT(graphics, 0);
 }
 
 // The sample maps are the map editor's own files: each opens, and saving it again writes

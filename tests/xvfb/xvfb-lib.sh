@@ -6,13 +6,26 @@ workdir="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
 
+# Runs at every exit, under the script's set -e too, so nothing in it may fail: the program
+# and the server are ended, whichever still runs, and the folder goes with them.
 stop_all() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$workdir"
+  end_process "$app_pid"
+  end_process "$xvfb_pid"
+  rm -rf "$workdir" || true
 }
 trap stop_all EXIT
+
+# Ends the process $1 if it still runs: asked to end, killed when it has not after five
+# seconds.
+end_process() {
+  [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
 fail() {
   echo "FAIL: $*" >&2

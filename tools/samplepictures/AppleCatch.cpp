@@ -110,17 +110,17 @@ QImage appleFrame()
     });
 }
 
-std::vector<QImage> bombFrames()
+QImage bombFrame()
 {
-    return drawFrames(2, 28, 28, [](QPainter& p, int k) {
+    return drawFrame(28, 28, [](QPainter& p) {
         p.setBrush(QColor(55, 55, 65));
         p.drawEllipse(2, 6, 22, 22);
         p.setBrush(QColor(120, 120, 135));
         p.drawEllipse(7, 11, 5, 5);
         p.setBrush(QColor(200, 180, 140));
         p.drawRect(16, 3, 3, 6);  // the fuse
-        p.setBrush(k == 0 ? QColor(255, 220, 40) : QColor(255, 120, 30));
-        p.drawEllipse(k == 0 ? 18 : 17, 0, k == 0 ? 7 : 9, k == 0 ? 5 : 6);
+        p.setBrush(QColor(255, 220, 40));
+        p.drawEllipse(18, 0, 7, 5);
     });
 }
 
@@ -172,10 +172,10 @@ bool drawAppleCatch(const SampleFolder& folder)
            && folder.save(wonPicture(), "won.jpg", Format::Jpeg)
            && folder.save(lostPicture(), "lost.jpg", Format::Jpeg)
            && folder.save(iconPicture(), "icon.bmp", Format::Bmp)
-           && saveSprite(folder, "apple", Format::Bmp, "A red apple", {appleFrame()})
-           && saveSprite(folder, "bomb", Format::Gif, "A bomb with its fuse burning", bombFrames())
-           && saveSprite(folder, "basketl", Format::Bmp, "The basket's left end", {basketPart(-1)})
-           && saveSprite(folder, "basketm", Format::Bmp, "The basket's middle", {basketPart(0)})
-           && saveSprite(folder, "basketr", Format::Bmp, "The basket's right end", {basketPart(1)})
-           && saveSprite(folder, "star", Format::Bmp, "A star for every apple caught", {starFrame()});
+           && saveSprite(folder, "apple", Format::Bmp, "A red apple", appleFrame())
+           && saveSprite(folder, "bomb", Format::Gif, "A bomb with its fuse lit", bombFrame())
+           && saveSprite(folder, "basketl", Format::Bmp, "The basket's left end", basketPart(-1))
+           && saveSprite(folder, "basketm", Format::Bmp, "The basket's middle", basketPart(0))
+           && saveSprite(folder, "basketr", Format::Bmp, "The basket's right end", basketPart(1))
+           && saveSprite(folder, "star", Format::Bmp, "A star for every apple caught", starFrame());
 }

@@ -100,12 +100,12 @@ QImage saucerFrame()
     });
 }
 
-std::vector<QImage> cometFrames()
+QImage cometFrame()
 {
-    return drawFrames(4, 32, 32, [](QPainter& p, int k) {
+    return drawFrame(32, 32, [](QPainter& p) {
         p.setBrush(QColor(255, 120, 30));
-        for (int f = 0; f < 8; ++f) {  // flames flicker round the head
-            const int reach = (f + k) % 2 == 0 ? 14 : 11;
+        for (int f = 0; f < 8; ++f) {  // flames round the head, long and short by turns
+            const int reach = f % 2 == 0 ? 14 : 11;
             const double angle = f * 3.14159265358979 / 4;
             p.drawEllipse(QPoint(16 + int(reach * std::cos(angle)), 16 + int(reach * std::sin(angle))),
                           3, 3);
@@ -132,7 +132,7 @@ QImage iconPicture()
     QImage icon = filled(80, 80, night);
     QPainter p(&icon);
     drawStars(p, QColor(220, 220, 255));
-    p.drawImage(40, 6, cometFrames().front());
+    p.drawImage(40, 6, cometFrame());
     p.drawImage(8, 40, saucerFrame());
     p.drawImage(50, 48, gemFrame());
     return icon;
@@ -150,8 +150,8 @@ bool drawCometChase(const SampleFolder& folder)
            && folder.save(endPicture(lostFire, "A comet hit\nyour saucer!", "Press R to try again"),
                           "lost.jpg", Format::Jpeg)
            && folder.save(iconPicture(), "icon.bmp", Format::Bmp)
-           && saveSprite(folder, "saucer", Format::Bmp, "The flying saucer", {saucerFrame()})
-           && saveSprite(folder, "comet", Format::Bmp, "A comet, its flames flickering", cometFrames())
-           && saveSprite(folder, "gem", Format::Gif, "A gem", {gemFrame()})
+           && saveSprite(folder, "saucer", Format::Bmp, "The flying saucer", saucerFrame())
+           && saveSprite(folder, "comet", Format::Bmp, "A comet in flames", cometFrame())
+           && saveSprite(folder, "gem", Format::Gif, "A gem", gemFrame())
            && saveMap(folder, "space.map", "space", "space.gif", layout, {{0, "rock: stops everything"}});
 }

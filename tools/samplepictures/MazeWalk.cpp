@@ -121,13 +121,12 @@ QImage endPicture(const QColor& sky, const QString& headline, const QString& hin
     return picture;
 }
 
-std::vector<QImage> walkerFrames()
+QImage walkerFrame()
 {
-    return drawFrames(4, 36, 36, [](QPainter& p, int k) {
-        const int step = (k % 2 == 0) ? 0 : (k == 1 ? 4 : -4);  // legs swing
+    return drawFrame(36, 36, [](QPainter& p) {
         p.setBrush(QColor(40, 60, 160));
-        p.drawRect(11 + step, 26, 5, 9);
-        p.drawRect(20 - step, 26, 5, 9);
+        p.drawRect(11, 26, 5, 9);
+        p.drawRect(20, 26, 5, 9);
         p.setBrush(QColor(220, 60, 50));  // shirt
         p.drawRect(9, 15, 18, 12);
         p.setBrush(QColor(250, 200, 160));  // face
@@ -138,13 +137,13 @@ std::vector<QImage> walkerFrames()
     });
 }
 
-std::vector<QImage> ghostFrames()
+QImage ghostFrame()
 {
-    return drawFrames(2, 36, 36, [](QPainter& p, int k) {
+    return drawFrame(36, 36, [](QPainter& p) {
         p.setBrush(QColor(245, 245, 255));
         p.drawEllipse(4, 2, 28, 26);
         p.drawRect(4, 15, 28, 14);
-        for (int x = 4 + 4 * k; x < 32; x += 8)  // the hem waves
+        for (int x = 4; x < 32; x += 8)  // the hem
             p.drawRect(x, 29, 4, 5);
         p.setBrush(QColor(40, 40, 90));
         p.drawEllipse(11, 10, 5, 7);
@@ -168,8 +167,7 @@ QImage iconPicture()
 {
     QImage icon = mazePicture(false).copy(0, 0, 240, 240).scaled(80, 80);
     QPainter p(&icon);
-    const QImage walker = walkerFrames().front();
-    p.drawImage(22, 22, walker);
+    p.drawImage(22, 22, walkerFrame());
     return icon;
 }
 
@@ -192,9 +190,9 @@ bool drawMazeWalk(const SampleFolder& folder)
            && folder.save(endPicture(lostNight, "A ghost caught you!", "Press R to try again", false),
                           "lost.gif", Format::Gif)
            && folder.save(iconPicture(), "icon.bmp", Format::Bmp)
-           && saveSprite(folder, "walker", Format::Bmp, "The walker, stepping", walkerFrames())
-           && saveSprite(folder, "ghost", Format::Gif, "A ghost, floating", ghostFrames())
-           && saveSprite(folder, "coin", Format::Bmp, "A gold coin", {coinFrame()})
+           && saveSprite(folder, "walker", Format::Bmp, "The walker", walkerFrame())
+           && saveSprite(folder, "ghost", Format::Gif, "A ghost", ghostFrame())
+           && saveSprite(folder, "coin", Format::Bmp, "A gold coin", coinFrame())
            && saveMap(folder, "maze.map", "maze", "maze.gif", mazeLayout(Red), legend)
            && saveMap(folder, "open.map", "open", "open.gif", mazeLayout(Green), legend);
 }

@@ -11,7 +11,9 @@
 
 SampleFolder::SampleFolder(const QString& gamesFolder, const QString& gifWorkFolder,
                            const QString& game)
-    : folder(QDir(gamesFolder).filePath(game)), gifFolder(QDir(gifWorkFolder).filePath(game))
+    : game(game.toStdString()),
+      folder(QDir(gamesFolder).filePath(game)),
+      gifFolder(QDir(gifWorkFolder).filePath(game))
 {
     QDir().mkpath(folder);
     QDir().mkpath(gifFolder);
@@ -20,6 +22,11 @@ SampleFolder::SampleFolder(const QString& gamesFolder, const QString& gifWorkFol
 QString SampleFolder::path(const QString& name) const
 {
     return QDir(folder).filePath(name);
+}
+
+std::string SampleFolder::nameInGames(const std::string& name) const
+{
+    return game + "\\" + name;
 }
 
 bool SampleFolder::save(const QImage& picture, const QString& name, Format format) const
@@ -55,45 +62,31 @@ QImage drawFrame(int width, int height, const std::function<void(QPainter&)>& pa
     return frame;
 }
 
-std::vector<QImage> drawFrames(int count, int width, int height,
-                               const std::function<void(QPainter&, int frame)>& paint)
+QImage spriteSheet(const QImage& frame)
 {
-    std::vector<QImage> frames;
-    for (int k = 0; k < count; ++k)
-        frames.push_back(drawFrame(width, height, [&paint, k](QPainter& p) { paint(p, k); }));
-    return frames;
-}
-
-QImage spriteSheet(const std::vector<QImage>& frames)
-{
-    const int w = frames.front().width();
-    const int h = frames.front().height();
-    QImage sheet(2 * w, h * int(frames.size()), QImage::Format_RGB888);
-    for (int k = 0; k < int(frames.size()); ++k) {
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const QRgb pixel = frames[std::size_t(k)].pixel(x, y);
-                const bool opaque = qAlpha(pixel) > 127;
-                sheet.setPixel(x, k * h + y, opaque ? (pixel | 0xff000000) : qRgb(0, 0, 0));
-                sheet.setPixel(w + x, k * h + y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-            }
+    QImage sheet(2 * frame.width(), frame.height(), QImage::Format_RGB888);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            const bool opaque = qAlpha(pixel) > 127;
+            sheet.setPixel(x, y, opaque ? (pixel | 0xff000000) : qRgb(0, 0, 0));
+            sheet.setPixel(frame.width() + x, y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }
     return sheet;
 }
 
-std::string spriteDescription(const std::string& comment, const std::vector<QImage>& frames)
+std::string spriteDescription(const std::string& comment, const QImage& frame)
 {
-    const std::string kind = frames.size() > 1 ? "Animated" : "Simple";
-    return comment + "\r\n" + kind + ", " + std::to_string(frames.front().width()) + ", "
-           + std::to_string(frames.front().height()) + ", " + std::to_string(frames.size()) + "\r\n";
+    return comment + "\r\nSimple, " + std::to_string(frame.width()) + ", "
+           + std::to_string(frame.height()) + ", 1\r\n";
 }
 
 bool saveSprite(const SampleFolder& folder, const QString& name, Format sheetFormat,
-                const std::string& comment, const std::vector<QImage>& frames)
+                const std::string& comment, const QImage& frame)
 {
-    return folder.saveText(spriteDescription(comment, frames), name + ".spr")
-           && folder.save(spriteSheet(frames), name + ".spb", sheetFormat);
+    return folder.saveText(spriteDescription(comment, frame), name + ".spr")
+           && folder.save(spriteSheet(frame), name + ".spb", sheetFormat);
 }
 
 void letter(QPainter& painter, const QRect& box, const QString& text, int pixelSize,
@@ -138,7 +131,7 @@ bool saveMap(const SampleFolder& folder, const QString& fileName, const std::str
     QZMap map;
     map.Create(layout.width(), layout.height());
     map.name = mapName;
-    map.set_background(background);
+    map.set_background(folder.nameInGames(background));
     for (const auto& [index, text] : legend)
         map.set_legend(index, text);
     for (int row = 0; row < layout.height(); ++row) {

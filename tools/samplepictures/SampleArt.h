@@ -23,8 +23,12 @@ public:
     bool save(const QImage& picture, const QString& name, Format format) const;
     bool saveText(const std::string& text, const QString& name) const;
     QString path(const QString& name) const;
+    // A file of the game named as a map names its background, from the games folder:
+    // "maze.gif" of Maze Walk is "maze\maze.gif".
+    std::string nameInGames(const std::string& name) const;
 
 private:
+    std::string game;
     QString folder;
     QString gifFolder;
 };
@@ -32,20 +36,16 @@ private:
 // A frame drawn on a transparent picture by the painter given.
 QImage drawFrame(int width, int height, const std::function<void(QPainter&)>& paint);
 
-// The frames of an animated graphic, each drawn by the painter given with its number.
-std::vector<QImage> drawFrames(int count, int width, int height,
-                               const std::function<void(QPainter&, int frame)>& paint);
+// The ".spb" picture of a graphic: the frame beside its mask, a transparent pixel black in
+// the image and white in the mask.
+QImage spriteSheet(const QImage& frame);
 
-// The ".spb" picture of the frames stacked downwards: each frame beside its mask, a
-// transparent pixel black in the image and white in the mask.
-QImage spriteSheet(const std::vector<QImage>& frames);
-
-// The ".spr" description for those frames.
-std::string spriteDescription(const std::string& comment, const std::vector<QImage>& frames);
+// The ".spr" description of that graphic: Simple, as a sprite always shows its first frame.
+std::string spriteDescription(const std::string& comment, const QImage& frame);
 
 // Saves both files of a sprite graphic.
 bool saveSprite(const SampleFolder& folder, const QString& name, Format sheetFormat,
-                const std::string& comment, const std::vector<QImage>& frames);
+                const std::string& comment, const QImage& frame);
 
 // Centred bold lettering with a dark shadow, so it reads on any background.
 void letter(QPainter& painter, const QRect& box, const QString& text, int pixelSize,
@@ -68,7 +68,8 @@ struct MapLayout {
     int height() const { return int(rows.size()); }
 };
 
-// Writes the layout as a map file through the map class, as the map editor saves it.
+// Writes the layout as a map file through the map class, as the map editor saves it;
+// background is a file of the game, which the map names from the games folder.
 bool saveMap(const SampleFolder& folder, const QString& fileName, const std::string& mapName,
              const std::string& background, const MapLayout& layout,
              const std::map<int, std::string>& legend);
