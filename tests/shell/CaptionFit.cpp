@@ -1,5 +1,7 @@
 #include "shell/CaptionFit.h"
 
+#include "editor/StatusLabel.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -92,12 +94,42 @@ std::vector<QRect> labelWords(const QLabel& label, const QRect& room)
     return words;
 }
 
+// The editor's status line lays out its own lines.
+void statusCaption(const StatusLabel& label, Caption& caption)
+{
+    const QFontMetricsF metrics(label.font());
+    const std::vector<StatusLines::Line> placed = label.lines();
+    qreal right = 0;
+    for (const StatusLines::Line& line : placed) {
+        right = std::max(right, line.at.x() - caption.room.left() + metrics.horizontalAdvance(line.text));
+        for (qsizetype start = 0; start < line.text.size();) {
+            qsizetype stop = start;
+            while (stop < line.text.size() && !line.text.at(stop).isSpace())
+                ++stop;
+            if (stop > start) {
+                const qreal left = line.at.x() + metrics.horizontalAdvance(line.text.left(start));
+                const QRectF word(left, line.at.y(), metrics.horizontalAdvance(line.text.mid(start, stop - start)),
+                                  metrics.height());
+                caption.words.push_back(word.toAlignedRect());
+            }
+            start = stop + 1;
+        }
+    }
+    caption.needed = lines(metrics, right, qsizetype(placed.size()));
+}
+
 bool labelCaption(const QLabel& label, Caption& caption)
 {
     if (label.text().isEmpty())
         return false;
     const int margin = label.margin();
     caption.room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    caption.text = label.text();
+    caption.alignment = label.alignment();
+    if (const auto* status = dynamic_cast<const StatusLabel*>(&label)) {
+        statusCaption(*status, caption);
+        return true;
+    }
     const QFontMetricsF metrics(label.font());
     if (label.wordWrap()) {
         const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, caption.room.width(), 10000),
@@ -106,8 +138,6 @@ bool labelCaption(const QLabel& label, Caption& caption)
     } else {
         caption.needed = oneLine(metrics, label.text());
     }
-    caption.text = label.text();
-    caption.alignment = label.alignment();
     caption.words = labelWords(label, caption.room);
     return true;
 }
