@@ -1,7 +1,8 @@
 // The code editor with a long script: its model alone loading it (which re-indents every
 // line) and taking one keystroke in the middle of it, snapshot included; the real window,
 // offscreen, as a user meets it, opening the script and taking a key with every handler
-// it runs and the repaint it leaves behind; and the whole-text conversion that printing
+// it runs and the repaint it leaves behind, beside a bare text box taking the same script
+// (the part of the open that is Qt's own); and the whole-text conversion that printing
 // and the text box go through, on a text of line breaks only.
 #include "bench/BenchFolder.h"
 #include "bench/Scripts.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,30 @@ void openWindow(benchmark::State& state)
     }
 }
 
+// What the window cannot go below: a bare text box's document taking the loaded script.
+void plainTextFloor(benchmark::State& state)
+{
+    BenchFolder folder;
+    if (!writeScript(folder, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("cannot write the script");
+        return;
+    }
+    SelectedBenchGame selected(folder);
+    CodeEditorModel model;
+    if (!model.LoadFile(benchGameFile("code.txt"))) {
+        state.SkipWithError("the script did not load");
+        return;
+    }
+    const QString shown = ViewText::fromModel(model.text());
+    for (auto _ : state) {
+        auto box = std::make_unique<QPlainTextEdit>();
+        box->document()->setPlainText(shown);
+        state.PauseTiming();
+        box.reset();
+        state.ResumeTiming();
+    }
+}
+
 // A character typed in the middle of the script, then its Backspace: one key an iteration.
 void keystrokeInWindow(benchmark::State& state)
 {
@@ -175,6 +201,7 @@ BENCHMARK(shownText)->Name("editor_shown_text")->Arg(1'000'000)->Unit(benchmark:
 BENCHMARK(loadScript)->Name("editor_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("editor_open_window")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainTextFloor)->Name("editor_plain_text")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeInWindow)
     ->Name("editor_keystroke_window")
     ->Arg(10000)
