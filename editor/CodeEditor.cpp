@@ -3,6 +3,7 @@
 #include "editor/EditorPictures.h"
 #include "editor/PrintForm.h"
 #include "editor/ScriptPrint.h"
+#include "editor/StatusLabel.h"
 #include "editor/ViewText.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -62,8 +63,9 @@ void CodeEditor::buildControls()
     inner->installEventFilter(this);
 
     // Seen only while both toolbars are hidden, so it lies beneath them.
-    showStatus = addLabel(inner, "ShowStatus", QRect(0, 0, 527, statusHeight));
-    showStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showStatus = new StatusLabel(inner);
+    showStatus->setObjectName(QStringLiteral("ShowStatus"));
+    showStatus->setGeometry(0, 0, 527, statusHeight);
     showStatus->setFont(Faces::sansSerif(9.75));
 
     // Neither this bar nor what it holds takes the mouse or the focus.

@@ -1,16 +1,13 @@
 #include "editor/ScriptText.h"
 
 #include "editor/Indentation.h"
+#include "language/ScriptFileLimits.h"
 #include "platform/TextFile.h"
-
-#include <vector>
 
 bool loadScriptText(const QString& path, std::string& text)
 {
-    std::vector<std::string> lines;
-    if (!TextFile::readLines(path, lines))
+    if (!TextFile::readText(path, ScriptFileLimits, text))
         return false;
-    text = TextFile::joinLines(lines);
     AutoIndentAll(text);
     return true;
 }

@@ -1,6 +1,7 @@
 // libFuzzer's entry: one executable for every target, chosen by the environment variable
-// QUAZEL_FUZZ_TARGET. Set to "list", it prints each target's name, seeds, dictionary and
-// timeout (separated by "|") for fuzz/run.sh. A failed check aborts, so libFuzzer keeps the input.
+// QUAZEL_FUZZ_TARGET. Set to "list", it prints each target's name, seeds, dictionary,
+// timeout, largest input and memory limit (separated by "|") for fuzz/run.sh. A failed
+// check aborts, so libFuzzer keeps the input.
 #include "fuzz/targets/FuzzTargets.h"
 #include "runtime/QZInterpreter.h"
 
@@ -23,8 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     const std::string_view name = chosen ? chosen : "";
     if (name == "list") {
         for (const FuzzTarget& listed : fuzzTargets)
-            std::printf("%s|%s|%s|%d\n", listed.name, listed.seeds, listed.dictionary,
-                        listed.timeoutSeconds);
+            std::printf("%s|%s|%s|%d|%d|%d\n", listed.name, listed.seeds, listed.dictionary,
+                        listed.timeoutSeconds, listed.maxLenBytes, listed.rssLimitMb);
         std::exit(0);
     }
     for (const FuzzTarget& candidate : fuzzTargets)

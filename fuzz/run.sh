@@ -34,7 +34,7 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 # The file targets write their input to a file at every execution: in memory it is much faster.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
-# name|seed patterns|dictionary|timeout, one target a line
+# name|seed patterns|dictionary|timeout|largest input|memory limit, one target a line
 mapfile -t targets < <(QUAZEL_FUZZ_TARGET=list "$fuzzer")
 if [ "${#targets[@]}" -eq 0 ]; then
   echo "fuzz: $fuzzer lists no target" >&2
@@ -45,7 +45,7 @@ started="$(mktemp)"  # crash files newer than this come from this run
 trap 'rm -f "$started"' EXIT
 declare -A pids
 for line in "${targets[@]}"; do
-  IFS='|' read -r name patterns dictionary timeout <<<"$line"
+  IFS='|' read -r name patterns dictionary timeout max_len rss_limit <<<"$line"
   seeds="$build/seeds/$name"
   corpus="$build/corpus/$name"
   crashes="$build/crashes/$name"
@@ -57,9 +57,16 @@ for line in "${targets[@]}"; do
      done
    done)
   # No single allocation needs 512 MB: a picture's header claiming more must be refused first.
-  flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=3072 -malloc_limit_mb=512
+  [ "$rss_limit" -gt 0 ] || rss_limit=3072
+  flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit" -malloc_limit_mb=512
          -artifact_prefix="$crashes/" -print_final_stats=1 "${seed[@]}")
   [ -n "$dictionary" ] && flags+=(-dict="$root/fuzz/$dictionary")
+  # A reader's largest input, given from the start as a file of nothing but line breaks: a
+  # reader that needs tens of times its file's size runs out of memory on it at once.
+  if [ "$max_len" -gt 0 ]; then
+    flags+=(-max_len="$max_len")
+    head -c "$max_len" /dev/zero | tr '\0' '\n' >"$seeds/line-breaks"
+  fi
   QUAZEL_FUZZ_TARGET="$name" "$fuzzer" "${flags[@]}" "$@" "$corpus" "$seeds" \
     >"$build/$name.log" 2>&1 &
   pids[$name]=$!

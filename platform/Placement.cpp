@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Spot { TopLeft, Centred, At };
+enum class Spot { TopLeft, Centred, BottomRight, At };
 
 struct Place {
     const char* window;
@@ -17,8 +17,10 @@ struct Place {
     QPoint at;  // for Spot::At, on a 1280 x 1024 screen; room is left for window frames
 };
 
-// Top row: the workbench under the checkpoint window, the game window and the spy window.
-// Bottom row: the windows of a stopped game.
+// Top row: the workbench under the checkpoint window, the game window and the properties
+// window; below: the parse-error window, the resources window and, in the corner, the spy
+// window. The code editor, centred, then lies between the properties and resources
+// windows, and over none of the spy window's History and check boxes.
 const Place places[] = {
     {"Tracker", Spot::TopLeft, {}},
     {"QuazelMain", Spot::Centred, {}},
@@ -27,10 +29,10 @@ const Place places[] = {
     {"PrintForm", Spot::Centred, {}},
     {"GameEditor", Spot::At, {0, 60}},
     {"GameWindow", Spot::At, {250, 60}},
-    {"SpyWindow", Spot::At, {760, 60}},
+    {"Properties", Spot::At, {760, 60}},
     {"ParseError", Spot::At, {0, 600}},
-    {"Properties", Spot::At, {370, 600}},
-    {"Resources", Spot::At, {800, 600}},
+    {"Resources", Spot::At, {360, 680}},
+    {"SpyWindow", Spot::BottomRight, {}},
     // The parser's test window, a tool of its own, above the parse-error window it opens.
     {"Form1", Spot::At, {0, 60}},
 };
@@ -64,6 +66,10 @@ void Placement::place(QWidget& window)
         break;
     case Spot::Centred:
         window.move(room.center() - window.rect().center());
+        break;
+    case Spot::BottomRight:
+        window.move(room.x() + std::max(0, room.width() - window.width()),
+                    room.y() + std::max(0, room.height() - window.height()));
         break;
     case Spot::At:
         window.move(scaled(found->at, room, window.size()));

@@ -3,7 +3,7 @@
 // Windows-1252 and the core keeps that encoding.
 #include "platform/TextFile.h"
 
-#include "platform/RegularFile.h"
+#include "platform/LineReader.h"
 #include "platform/SaveSteps.h"
 #include "platform/SaveTemporary.h"
 
@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,21 +22,37 @@ namespace TextFile {
 namespace {
 
 // Files made on Windows end lines in CR LF, older Mac tools in CR, Linux editors in LF.
-std::vector<std::string> splitLines(std::string_view text)
+// Calls line(start, length) for each line, then gives the number of lines.
+template <typename Line>
+std::size_t forEachLine(std::string_view text, Line line)
 {
-    std::vector<std::string> lines;
+    std::size_t count = 0;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
-        lines.emplace_back(text.substr(lineStart, i - lineStart));
+        line(lineStart, i - lineStart);
+        ++count;
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
         lineStart = i + 1;
     }
-    if (lineStart < text.size())
-        lines.emplace_back(text.substr(lineStart));
-    return lines;
+    if (lineStart < text.size()) {
+        line(lineStart, text.size() - lineStart);
+        ++count;
+    }
+    return count;
+}
+
+std::size_t lineCount(std::string_view text)
+{
+    return forEachLine(text, [](std::size_t, std::size_t) {});
+}
+
+// The file's bytes within the limits; the lines are counted before any is split off.
+bool readWithin(const QString& path, const Limits& limits, std::string& bytes)
+{
+    return readAll(path, limits.mostBytes, bytes) && lineCount(bytes) <= limits.mostLines;
 }
 
 // The system's error of the step that just failed; a step that failed without one is an I/O error.
@@ -56,24 +73,42 @@ void syncFolder(const QString& folder)
 
 }  // namespace
 
+bool readAll(const QString& path, std::size_t mostBytes, std::string& bytes)
+{
+    return LineReader(path).rest(mostBytes, bytes);
+}
+
 bool readAll(const QString& path, std::string& bytes)
 {
-    QFile file;
-    if (!openRegularFile(path, file))
+    return readAll(path, std::numeric_limits<std::size_t>::max(), bytes);
+}
+
+bool readLines(const QString& path, const Limits& limits, std::vector<std::string>& lines)
+{
+    std::string bytes;
+    if (!readWithin(path, limits, bytes))
         return false;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    bytes.assign(content.constData(), std::size_t(content.size()));
+    std::vector<std::string> read;
+    read.reserve(lineCount(bytes));
+    const std::string_view text = bytes;
+    forEachLine(text, [&](std::size_t start, std::size_t length) { read.emplace_back(text.substr(start, length)); });
+    lines = std::move(read);
     return true;
 }
 
-bool readLines(const QString& path, std::vector<std::string>& lines)
+bool readText(const QString& path, const Limits& limits, std::string& text)
 {
     std::string bytes;
-    if (!readAll(path, bytes))
+    if (!readWithin(path, limits, bytes))
         return false;
-    lines = splitLines(bytes);
+    std::string joined;
+    joined.reserve(bytes.size() + 2 * lineCount(bytes));
+    const std::string_view all = bytes;
+    forEachLine(all, [&](std::size_t start, std::size_t length) {
+        joined += all.substr(start, length);
+        joined += "\r\n";
+    });
+    text = std::move(joined);
     return true;
 }
 

@@ -1,17 +1,19 @@
 // Reading a game's "prop.qzd": line 1 is the author, line 2 the title, the rest is ignored.
 #include "runtime/GameInfo.h"
 
-#include "platform/TextFile.h"
-
-#include <vector>
+#include "platform/LineReader.h"
 
 void readGameProperties(const QString& propPath, GameInfo& game)
 {
-    std::vector<std::string> lines;
-    // A file that cannot be read gives no lines: the game is listed all the same.
-    TextFile::readLines(propPath, lines);
-    game.authorName = lines.size() > 0 ? lines[0] : std::string();
-    game.gameTitle = lines.size() > 1 ? lines[1] : std::string();
+    // Only the two lines are read, however long the file; a file that cannot be read gives
+    // no lines, and the game is listed all the same.
+    LineReader file(propPath);
+    std::string author;
+    std::string title;
+    if (file.next(MostPropertiesLineBytes, author))
+        file.next(MostPropertiesLineBytes, title);
+    game.authorName = file.failed() ? std::string() : author;
+    game.gameTitle = file.failed() ? std::string() : title;
 }
 
 std::string gameFile(const GameInfo& game, const std::string& fileName)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 struct GameInfo {
@@ -18,6 +19,10 @@ std::string gameFile(const GameInfo& game, const std::string& fileName);
 // The path text of the game's properties file, "games\<folder>\prop.qzd".
 std::string propertiesFile(const GameInfo& game);
 
-// Reads the first two lines of propPath into author and title; a missing file or
-// missing lines leave empty fields.
+// Far above any title typed: a longer line makes "prop.qzd" a file that cannot be read.
+inline constexpr std::size_t MostPropertiesLineBytes = 1024 * 1024;
+
+// Reads the first two lines of propPath into author and title, and nothing after them; a
+// missing file, missing lines or a line longer than MostPropertiesLineBytes leave empty
+// fields.
 void readGameProperties(const QString& propPath, GameInfo& game);

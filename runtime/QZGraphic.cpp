@@ -97,6 +97,9 @@ bool kindFromText(const std::string& kindText, int& kind)
     return false;
 }
 
+// A ".spr" is a line and four fields: a larger file is far from any real one and is refused.
+constexpr std::size_t MostSprBytes = 1024 * 1024;
+
 // Negative frame numbers count back from the last frame.
 std::int64_t frameIndex(int frameOrAngle, std::int32_t frameCount)
 {
@@ -111,7 +114,7 @@ bool QZGraphic::load(const std::string& path, const std::string& xfileName, QIma
     QString sprPath;
     std::string description;
     if (!GamePath::resolveGameFile(path + xfileName + ".spr", sprPath)
-        || !TextFile::readAll(sprPath, description))
+        || !TextFile::readAll(sprPath, MostSprBytes, description))
         return false;
     const auto [header, rest] = splitFirstLine(description);
     FieldReader fields(rest);

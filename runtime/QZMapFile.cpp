@@ -3,6 +3,7 @@
 // the map in use.
 #include "runtime/QZMap.h"
 
+#include "platform/LineReader.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 #include "platform/TextFile.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
-constexpr std::size_t FirstLegendLine = 4;  // 0-based: line 5 of the file
-constexpr std::size_t FirstSquareLine = FirstLegendLine + QZMap::LegendCount;
+// Far above any real map; past them a file is not a map, and the rest of it is not read.
+constexpr std::size_t MostTextBytes = 1024 * 1024;  // a line of the name, background or legend
+constexpr std::size_t MostBytesPerSquare = 32;      // a saved square takes five: "127" CR LF
+constexpr std::size_t MostBytesAfterSquares = 1024 * 1024;
 
 std::string_view withoutBlanks(std::string_view text)
 {
@@ -31,38 +34,30 @@ bool readSize(std::string_view line, std::int32_t& size)
     return number.inRange && Rounding::toInt32(number.value, size);
 }
 
-// The square codes, separated by line breaks or commas; each must be a whole field's number.
+// The square codes after the legend, separated by line breaks or commas; each must be a
+// whole field's number.
 class SquareCodes {
 public:
-    SquareCodes(const std::vector<std::string>& lines, std::size_t firstLine)
-        : lines(lines), line(firstLine) {}
+    explicit SquareCodes(std::string_view text) : text(text) {}
 
     bool next(std::int32_t& code)
     {
-        while (fieldStart > lineText().size()) {
-            if (++line >= lines.size())
-                return false;
-            fieldStart = 0;
-        }
-        std::size_t end = lineText().find(',', fieldStart);
+        if (atLineStart && position >= text.size())
+            return false;  // a break at the very end starts no line
+        std::size_t end = text.find_first_of(",\r\n", position);
         if (end == std::string_view::npos)
-            end = lineText().size();
-        const std::string_view field =
-            withoutBlanks(lineText().substr(fieldStart, end - fieldStart));
-        fieldStart = end + 1;
+            end = text.size();
+        const std::string_view field = withoutBlanks(text.substr(position, end - position));
+        atLineStart = end == text.size() || text[end] != ',';
+        position = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         const Numbers::LeadingNumber number = Numbers::readLeadingNumber(field);
         return number.whole && number.inRange && Rounding::toInt32(number.value, code);
     }
 
 private:
-    std::string_view lineText() const
-    {
-        return line < lines.size() ? std::string_view(lines[line]) : std::string_view();
-    }
-
-    const std::vector<std::string>& lines;
-    std::size_t line;
-    std::size_t fieldStart = 0;
+    std::string_view text;
+    std::size_t position = 0;
+    bool atLineStart = true;
 };
 
 // A line break inside a text would break the file's lines.
@@ -96,21 +91,30 @@ bool QZMap::save(const QString& path, int& error) const
 
 bool QZMap::load(const QString& path)
 {
-    std::vector<std::string> lines;
-    if (!TextFile::readLines(path, lines) || lines.size() < FirstSquareLine)
-        return false;
+    LineReader file(path);
+    std::string nameRead;
+    std::string backgroundRead;
+    std::string widthLine;
+    std::string heightLine;
     std::int32_t widthRead = 0;
     std::int32_t heightRead = 0;
-    if (!readSize(lines[2], widthRead) || !readSize(lines[3], heightRead) || widthRead < 1
+    // The sizes first: a file that is no map is refused after a few lines.
+    if (!file.next(MostTextBytes, nameRead) || !file.next(MostTextBytes, backgroundRead)
+        || !file.next(MostTextBytes, widthLine) || !file.next(MostTextBytes, heightLine)
+        || !readSize(widthLine, widthRead) || !readSize(heightLine, heightRead) || widthRead < 1
         || heightRead < 1 || std::int64_t(widthRead) * heightRead > MaxSquares)
         return false;
     QZMap loaded;
     loaded.Create(widthRead, heightRead);
-    loaded.name = lines[0];
-    loaded.background = lines[1];
-    for (std::size_t i = 0; i < loaded.legend.size(); ++i)
-        loaded.legend[i] = lines[FirstLegendLine + i];
-    SquareCodes codes(lines, FirstSquareLine);
+    loaded.name = std::move(nameRead);
+    loaded.background = std::move(backgroundRead);
+    for (std::string& text : loaded.legend)
+        if (!file.next(MostTextBytes, text))
+            return false;
+    std::string squaresText;
+    if (!file.rest(std::size_t(loaded.squareCount()) * MostBytesPerSquare + MostBytesAfterSquares, squaresText))
+        return false;
+    SquareCodes codes(squaresText);
     for (MapSquare& square : loaded.squares) {
         std::int32_t code = 0;
         if (!codes.next(code))

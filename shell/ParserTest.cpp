@@ -2,6 +2,7 @@
 
 #include "language/QZLProgramExp.h"
 #include "language/QZLRunHooks.h"
+#include "language/ScriptFileLimits.h"
 #include "language/ScriptParse.h"
 #include "language/SourceLines.h"
 #include "platform/Dialogs.h"
@@ -48,18 +49,19 @@ private:
 bool readScriptFile(const QString& path, SourceLines& lines, std::string& text)
 {
     std::vector<std::string> read;
-    if (!TextFile::readLines(path, read))
+    if (!TextFile::readLines(path, ScriptFileLimits, read))
         return false;
     SourceLines array;
     array.redim(1000);
     std::string shown;
     int index = 0;
-    for (const std::string& line : read) {
+    for (std::string& line : read) {
         ++index;
         if (index > array.upperBound())
             array.redim(2 * index);
-        array.at(index) = line;
-        shown += line + "\r\n";
+        shown += line;
+        shown += "\r\n";
+        array.at(index) = std::move(line);
     }
     lines = std::move(array);
     text = std::move(shown);

@@ -15,8 +15,8 @@ class SourceLines;
 namespace ParserTest {
 
 // The file's lines into lines 1, 2, ... of an array of 1000 that doubles when full, and
-// text = every line followed by CR LF. False when the file cannot be read; then neither
-// lines nor text has changed.
+// text = every line followed by CR LF. False when the file cannot be read or is larger than
+// a script file may be (ScriptFileLimits); then neither lines nor text has changed.
 bool readScriptFile(const QString& path, SourceLines& lines, std::string& text);
 
 // Cleans and parses the lines with a fresh program tree, as a run would, but stops no run

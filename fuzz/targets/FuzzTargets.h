@@ -17,17 +17,23 @@ struct FuzzTarget {
     const char* seeds;       // file patterns under tests/games, separated by blanks
     const char* dictionary;  // a file of fuzz/, or empty
     int timeoutSeconds;      // above the slowest input that runs as it should
+    // A reader's largest input, and the memory its fuzzer may take: a reader that needs
+    // tens of times its file's size runs past it on the largest inputs. 0 for the defaults.
+    int maxLenBytes;
+    int rssLimitMb;
     // False, with what went wrong, when a check fails; a crash is left to the sanitizers.
     bool (*run)(std::string_view bytes, std::string& problem);
 };
 
 // A script may keep 100,000 events going in each of its 200 steps, every line traced: TIMEOUT.
+inline constexpr int ReaderMaxLen = 8 << 20;
+inline constexpr int ReaderRssLimitMb = 1024;
 inline constexpr std::array<FuzzTarget, 7> fuzzTargets{{
-    {"script", "*/code.txt */*/code.txt", "script.dict", 600, ScriptTarget::run},
-    {"load", "*/code.txt */*/code.txt", "script.dict", 60, ScriptLoadTarget::run},
-    {"map", "*/*.map", "", 60, MapFileTarget::run},
-    {"spr", "*/*.spr", "spr.dict", 60, SpriteFileTarget::runSpr},
-    {"spb", "*/*.spb */*.bmp", "", 60, SpriteFileTarget::runSpb},
-    {"prop", "*/prop.qzd */*/prop.qzd", "", 60, TextFileTargets::runProperties},
-    {"lines", "*/*.txt */*/*.txt */*.map */*.spr */prop.qzd", "", 60, TextFileTargets::runLines},
+    {"script", "*/code.txt */*/code.txt", "script.dict", 600, 0, 0, ScriptTarget::run},
+    {"load", "*/code.txt */*/code.txt", "script.dict", 60, ReaderMaxLen, ReaderRssLimitMb, ScriptLoadTarget::run},
+    {"map", "*/*.map", "", 60, ReaderMaxLen, ReaderRssLimitMb, MapFileTarget::run},
+    {"spr", "*/*.spr", "spr.dict", 60, ReaderMaxLen, ReaderRssLimitMb, SpriteFileTarget::runSpr},
+    {"spb", "*/*.spb */*.bmp", "", 60, ReaderMaxLen, ReaderRssLimitMb, SpriteFileTarget::runSpb},
+    {"prop", "*/prop.qzd */*/prop.qzd", "", 60, ReaderMaxLen, ReaderRssLimitMb, TextFileTargets::runProperties},
+    {"lines", "*/*.txt */*/*.txt */*.map */*.spr */prop.qzd", "", 60, ReaderMaxLen, ReaderRssLimitMb, TextFileTargets::runLines},
 }};

@@ -28,10 +28,13 @@ inline bool run(std::string_view bytes, std::string& problem)
     if (!TextFileTargets::writeInput(path, bytes, problem))
         return false;
     std::string text;
-    if (!loadScriptText(path, text)) {
-        problem = "a written script could not be loaded";
+    const bool loaded = loadScriptText(path, text);
+    if (loaded != TextFileTargets::withinScriptLimits(bytes)) {
+        problem = loaded ? "a script past the limits was loaded" : "a written script could not be loaded";
         return false;
     }
+    if (!loaded)
+        return true;
     std::string file = TextFileTargets::withCrLfBreaks(bytes);
     StripControlChars(file);
     if (text.size() > 4 * file.size()) {

@@ -1,9 +1,10 @@
-// The text file targets: the bytes are a file read by the Windows-1252 line reader, or a
-// game's "prop.qzd". Both are checked against the line rule itself: CR LF, a lone CR and a
-// lone LF each end a line.
+// The text file targets: the bytes are a file read by the Windows-1252 line reader within a
+// script file's limits, or a game's "prop.qzd". Both are checked against the line rule
+// itself: CR LF, a lone CR and a lone LF each end a line.
 #pragma once
 
 #include "fuzz/targets/FuzzFolder.h"
+#include "language/ScriptFileLimits.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "runtime/GameInfo.h"
@@ -48,6 +49,22 @@ inline std::string lineOf(std::string_view bytes, std::size_t n)
     return end == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
+// The number of lines by the same rule.
+inline std::size_t lineCount(std::string_view bytes)
+{
+    const std::string text = withCrLfBreaks(bytes);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++count;
+    return count;
+}
+
+// A script file is read when it is within the limits, and refused whole when it is not.
+inline bool withinScriptLimits(std::string_view bytes)
+{
+    return bytes.size() <= ScriptFileLimits.mostBytes && lineCount(bytes) <= ScriptFileLimits.mostLines;
+}
+
 inline bool writeInput(const QString& path, std::string_view bytes, std::string& problem)
 {
     if (FuzzFolder::writeFile(path, bytes))
@@ -62,11 +79,15 @@ inline bool runLines(std::string_view bytes, std::string& problem)
     if (!writeInput(path, bytes, problem))
         return false;
     std::vector<std::string> lines;
-    if (!TextFile::readLines(path, lines)) {
-        problem = "a written file could not be read";
+    std::string text;
+    const bool read = TextFile::readLines(path, ScriptFileLimits, lines);
+    if (read != TextFile::readText(path, ScriptFileLimits, text) || read != withinScriptLimits(bytes)) {
+        problem = read ? "a file past the limits was read" : "a written file within the limits could not be read";
         return false;
     }
-    if (TextFile::joinLines(lines) != withCrLfBreaks(bytes)) {
+    if (!read)
+        return true;
+    if (TextFile::joinLines(lines) != withCrLfBreaks(bytes) || text != withCrLfBreaks(bytes)) {
         problem = "the lines read do not join to the file's text";
         return false;
     }
@@ -88,8 +109,11 @@ inline bool runProperties(std::string_view bytes, std::string& problem)
         return false;
     GameInfo game{"old author", "old title", "input\\"};
     readGameProperties(path, game);
-    if (game.authorName != lineOf(bytes, 0) || game.gameTitle != lineOf(bytes, 1)
-        || game.folderName != "input\\") {
+    std::string author = lineOf(bytes, 0);
+    std::string title = lineOf(bytes, 1);
+    if (author.size() > MostPropertiesLineBytes || title.size() > MostPropertiesLineBytes)
+        author = title = "";
+    if (game.authorName != author || game.gameTitle != title || game.folderName != "input\\") {
         problem = "the author and title are not the file's first two lines";
         return false;
     }

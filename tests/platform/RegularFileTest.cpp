@@ -1,5 +1,6 @@
 // Game files are read only when they are regular files: a FIFO, a device or a folder under
 // a game file's name is unreadable at once, never waited on.
+#include "platform/LineReader.h"
 #include "platform/Picture.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
@@ -32,7 +33,11 @@ TEST(RegularFileTest, OnlyARegularFileIsRead)
         std::string bytes = "untouched";
         EXPECT_FALSE(TextFile::readAll(path, bytes));
         std::vector<std::string> lines;
-        EXPECT_FALSE(TextFile::readLines(path, lines));
+        EXPECT_FALSE(TextFile::readLines(path, {1024, 100}, lines));
+        LineReader reader(path);
+        std::string line;
+        EXPECT_FALSE(reader.next(1024, line));
+        EXPECT_TRUE(reader.failed());
         QImage picture;
         EXPECT_FALSE(Picture::load(path, picture));
     }

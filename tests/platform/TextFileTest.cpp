@@ -12,6 +12,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+constexpr TextFile::Limits Roomy{1 << 20, 1000};
+
 void writeRaw(const QString& path, const std::string& bytes)
 {
     QFile file(path);
@@ -48,8 +50,11 @@ TEST(TextFileTest, ReadLinesSplitsAtEveryBreakStyle)
     for (const Case& c : cases) {
         writeRaw(path, c.content);
         Lines lines{"left over"};
-        ASSERT_TRUE(TextFile::readLines(path, lines)) << c.name;
+        ASSERT_TRUE(TextFile::readLines(path, Roomy, lines)) << c.name;
         EXPECT_EQ(lines, c.expected) << c.name;
+        std::string text = "left over";
+        ASSERT_TRUE(TextFile::readText(path, Roomy, text)) << c.name;
+        EXPECT_EQ(text, TextFile::joinLines(c.expected)) << c.name;
     }
 }
 
@@ -59,9 +64,46 @@ TEST(TextFileTest, ReadingWhatIsNotThereFails)
     ASSERT_TRUE(dir.isValid());
     Lines lines;
     std::string bytes;
-    EXPECT_FALSE(TextFile::readLines(dir.filePath("missing.txt"), lines));
+    std::string text;
+    EXPECT_FALSE(TextFile::readLines(dir.filePath("missing.txt"), Roomy, lines));
+    EXPECT_FALSE(TextFile::readText(dir.filePath("missing.txt"), Roomy, text));
     EXPECT_FALSE(TextFile::readAll(dir.filePath("missing.txt"), bytes));
     EXPECT_FALSE(TextFile::readAll(dir.path(), bytes));
+}
+
+// A file past a limit is refused whole, as one that cannot be read, and nothing is changed.
+TEST(TextFileTest, AFilePastALimitIsNotRead)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        bool read;
+    };
+    const TextFile::Limits limits{12, 3};
+    const Case cases[] = {
+        {"as many bytes as allowed", "abcdefghijkl", true},
+        {"one byte more", "abcdefghijklm", false},
+        {"as many lines as allowed", "a\nb\nc\n", true},
+        {"one line more", "a\nb\nc\nd", false},
+        {"one break more is one line more", "a\nb\nc\n\n", false},
+        {"CR LF is one break", "a\r\nb\r\nc\r\n", true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("code.txt");
+    for (const Case& c : cases) {
+        writeRaw(path, c.content);
+        Lines lines{"left over"};
+        std::string text = "left over";
+        EXPECT_EQ(TextFile::readLines(path, limits, lines), c.read) << c.name;
+        EXPECT_EQ(TextFile::readText(path, limits, text), c.read) << c.name;
+        if (!c.read) {
+            EXPECT_EQ(lines, Lines{"left over"}) << c.name;
+            EXPECT_EQ(text, "left over") << c.name;
+        }
+        std::string bytes = "left over";
+        EXPECT_EQ(TextFile::readAll(path, limits.mostBytes, bytes), c.content.size() <= limits.mostBytes) << c.name;
+    }
 }
 
 TEST(TextFileTest, WriteAtomicWritesByteForByte)

@@ -1,4 +1,5 @@
 // Author and title from the first two lines of "prop.qzd", whatever else the file holds.
+#include "fakes/ProcessMemory.h"
 #include "runtime/GameInfo.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ namespace {
 
 TEST(GameInfoTest, ReadsAuthorAndTitleFromTheFirstTwoLines)
 {
+    const std::string longest(MostPropertiesLineBytes, 'e');
     const struct {
         const char* name;
         std::string content;
@@ -29,6 +31,9 @@ TEST(GameInfoTest, ReadsAuthorAndTitleFromTheFirstTwoLines)
         {"Windows-1252 kept", "Ren\xE9\r\nCaf\xE9 \x80\r\n", "Ren\xE9", "Caf\xE9 \x80"},
         {"blanks kept", "  Ann \r\n Race  \r\n", "  Ann ", " Race  "},
         {"empty file", "", "", ""},
+        {"a title as long as allowed", "Ann\r\n" + longest + "\r\n", "Ann", longest},
+        {"an author past the longest", longest + "n\r\nRace\r\n", "", ""},
+        {"a title past the longest", "Ann\r\n" + longest + "e", "", ""},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -56,6 +61,26 @@ TEST(GameInfoTest, MissingFileLeavesEmptyFields)
     EXPECT_EQ(game.authorName, "");
     EXPECT_EQ(game.gameTitle, "");
     EXPECT_EQ(game.folderName, "game\\");
+}
+
+// Only the two lines are read: a file of 300 MB (sparse, so it costs no disk) after them is not.
+TEST(GameInfoTest, NothingAfterTheTwoLinesIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("prop.qzd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("Ann\r\nRace\r\n"), 11);
+    ASSERT_TRUE(file.resize(300LL << 20));
+    file.close();
+    GameInfo game;
+    const long long before = ProcessMemory::bytesRead();
+    ASSERT_GE(before, 0) << "no /proc/self/io";
+    readGameProperties(path, game);
+    EXPECT_LT(ProcessMemory::bytesRead() - before, 1LL << 20);
+    EXPECT_EQ(game.authorName, "Ann");
+    EXPECT_EQ(game.gameTitle, "Race");
 }
 
 }  // namespace

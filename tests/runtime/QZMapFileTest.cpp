@@ -1,9 +1,12 @@
 // The map file: written byte for byte, read back whole, and refused whole when damaged,
 // with the map in use left exactly as it was.
+#include "fakes/ProcessMemory.h"
+#include "language/ScriptFileLimits.h"
 #include "platform/TextFile.h"
 #include "runtime/QZMap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,9 +32,9 @@ std::string describe(const QZMap& map)
 
 // A map file of the given size lines and square codes, with legend lines.
 std::string mapFile(const std::string& widthLine, const std::string& heightLine,
-                    const std::vector<std::string>& codes)
+                    const std::vector<std::string>& codes, const std::string& name = "name")
 {
-    std::vector<std::string> lines = {"name", "bg.bmp", widthLine, heightLine};
+    std::vector<std::string> lines = {name, "bg.bmp", widthLine, heightLine};
     for (int i = 0; i < QZMap::LegendCount; ++i)
         lines.push_back("legend " + std::to_string(i));
     lines.insert(lines.end(), codes.begin(), codes.end());
@@ -110,7 +113,7 @@ TEST_F(QZMapFileTest, LineBreaksInTextsAreNotWritten)
     const QString path = dir.filePath("breaks.map");
     ASSERT_TRUE(map.save(path));
     std::vector<std::string> lines;
-    ASSERT_TRUE(TextFile::readLines(path, lines));
+    ASSERT_TRUE(TextFile::readLines(path, ScriptFileLimits, lines));
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[0], "twolines");
     EXPECT_EQ(lines[1], "sky.bmp");
@@ -138,6 +141,8 @@ TEST_F(QZMapFileTest, ReadsSizesAndCodesAsWritten)
         {"codes separated by commas", mapFile("2", "2", {"1,2", " 4 , 8"}), "2x2|1,2,4,8,"},
         {"higher and negative bits", mapFile("3", "1", {"200", "-1", "128"}), "3x1|72,127,0,"},
         {"anything after the last square ignored", mapFile("1", "1", {"5", "junk", ""}), "1x1|5,"},
+        {"a long tail within bounds ignored", mapFile("1", "1", {"5", std::string(100000, 'x')}), "1x1|5,"},
+        {"a name line of a megabyte", mapFile("1", "1", {"5"}, std::string(1 << 20, 'n')), "1x1|5,"},
         {"lone line feeds", "n\nb\n1\n2\n" + std::string(21, '\n') + "3\n4\n", "1x2|3,4,"},
     };
     for (const Case& c : cases) {
@@ -175,6 +180,8 @@ TEST_F(QZMapFileTest, DamagedFileFailsAndTheMapStaysExactly)
         {"empty code line", mapFile("2", "1", {"", "1", "2"})},
         {"empty field between commas", mapFile("2", "1", {"1,,2"})},
         {"code beyond 32 bits", mapFile("2", "1", {"1", "4294967296"})},
+        {"a name line of more than a megabyte", mapFile("1", "1", {"1"}, std::string((1 << 20) + 1, 'n'))},
+        {"far more after one square than a map holds", mapFile("1", "1", {"1", std::string(2 << 20, '\n')})},
     };
     QZMap map;
     map.Create(2, 2);
@@ -190,6 +197,28 @@ TEST_F(QZMapFileTest, DamagedFileFailsAndTheMapStaysExactly)
     EXPECT_FALSE(map.load(dir.filePath("missing.map")));
     EXPECT_FALSE(map.load(dir.path()));
     EXPECT_EQ(describe(map), before);
+}
+
+// A file of 300 MB (sparse, so it costs no disk) is refused after its first lines.
+TEST_F(QZMapFileTest, AHugeFileIsRefusedWithoutBeingRead)
+{
+    const struct {
+        const char* name;
+        std::string start;
+    } cases[] = {
+        {"binary bytes", std::string("BM\x36\x00\x0c\x00\x00\x00\x00\x00\x36\x00", 12)},
+        {"a map's header of a million squares", mapFile("1000", "1000", {"1"})},
+    };
+    for (const auto& c : cases) {
+        const QString path = write(c.start);
+        QFile file(path);
+        ASSERT_TRUE(file.resize(300LL << 20)) << c.name;
+        QZMap map;
+        const long long before = ProcessMemory::bytesRead();
+        ASSERT_GE(before, 0) << "no /proc/self/io";
+        EXPECT_FALSE(map.load(path)) << c.name;
+        EXPECT_LT(ProcessMemory::bytesRead() - before, 4LL << 20) << c.name;
+    }
 }
 
 }  // namespace

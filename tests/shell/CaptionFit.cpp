@@ -1,5 +1,7 @@
 #include "shell/CaptionFit.h"
 
+#include "editor/StatusLabel.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -10,10 +12,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,7 @@ struct Caption {
     QRect room;    // in the control
     QSize needed;  // at the control's face
     Qt::Alignment alignment;
+    std::vector<QRect> words;  // where its words are drawn, in the control; none: all of it counts
 };
 
 // What the user reads of a caption: "&&" is "&", a single "&" marks the access key.
@@ -49,12 +54,82 @@ QSize oneLine(const QFontMetricsF& metrics, const QString& text)
     return lines(metrics, width, parts.size());
 }
 
+// Where each word of a label is drawn, in the label, laid out as the label lays it out:
+// its blanks may lie under another control (the search prompt's do, under its box), its
+// words may not.
+std::vector<QRect> labelWords(const QLabel& label, const QRect& room)
+{
+    QString text = label.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label.font());
+    QTextOption option(label.alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const QRect lines = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                            QSize(room.width(), int(std::ceil(height))), room);
+    std::vector<QRect> words;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        for (int start = line.textStart(); start < end;) {
+            int stop = start;
+            while (stop < end && !text.at(stop).isSpace())
+                ++stop;
+            if (stop > start) {
+                const qreal left = line.cursorToX(start);
+                const QRectF word(left, line.y(), line.cursorToX(stop) - left, line.height());
+                words.push_back(word.toAlignedRect().translated(lines.topLeft()));
+            }
+            start = stop + 1;
+        }
+    }
+    return words;
+}
+
+// The editor's status line lays out its own lines.
+void statusCaption(const StatusLabel& label, Caption& caption)
+{
+    const QFontMetricsF metrics(label.font());
+    const std::vector<StatusLines::Line> placed = label.lines();
+    qreal right = 0;
+    for (const StatusLines::Line& line : placed) {
+        right = std::max(right, line.at.x() - caption.room.left() + metrics.horizontalAdvance(line.text));
+        for (qsizetype start = 0; start < line.text.size();) {
+            qsizetype stop = start;
+            while (stop < line.text.size() && !line.text.at(stop).isSpace())
+                ++stop;
+            if (stop > start) {
+                const qreal left = line.at.x() + metrics.horizontalAdvance(line.text.left(start));
+                const QRectF word(left, line.at.y(), metrics.horizontalAdvance(line.text.mid(start, stop - start)),
+                                  metrics.height());
+                caption.words.push_back(word.toAlignedRect());
+            }
+            start = stop + 1;
+        }
+    }
+    caption.needed = lines(metrics, right, qsizetype(placed.size()));
+}
+
 bool labelCaption(const QLabel& label, Caption& caption)
 {
     if (label.text().isEmpty())
         return false;
     const int margin = label.margin();
     caption.room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    caption.text = label.text();
+    caption.alignment = label.alignment();
+    if (const auto* status = dynamic_cast<const StatusLabel*>(&label)) {
+        statusCaption(*status, caption);
+        return true;
+    }
     const QFontMetricsF metrics(label.font());
     if (label.wordWrap()) {
         const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, caption.room.width(), 10000),
@@ -63,8 +138,7 @@ bool labelCaption(const QLabel& label, Caption& caption)
     } else {
         caption.needed = oneLine(metrics, label.text());
     }
-    caption.text = label.text();
-    caption.alignment = label.alignment();
+    caption.words = labelWords(label, caption.room);
     return true;
 }
 
@@ -158,10 +232,22 @@ void measure(const QWidget& window, const Caption& caption, std::vector<std::str
     }
     const QRect drawn = QStyle::alignedRect(control.layoutDirection(), caption.alignment, caption.needed, caption.room);
     const QRect inWindow(control.mapTo(&window, drawn.topLeft()), drawn.size());
-    if (!window.rect().contains(inWindow))
+    if (!window.rect().contains(inWindow)) {
         misfits.push_back(misfit(window, control, caption.text, QStringLiteral("reaches out of the window")));
-    else if (const QWidget* above = coveredBy(window, control, inWindow))
-        misfits.push_back(misfit(window, control, caption.text, QStringLiteral("covered by ") + above->objectName()));
+        return;
+    }
+    std::vector<QRect> inked = {inWindow};
+    if (!caption.words.empty()) {
+        inked.clear();
+        for (const QRect& word : caption.words)
+            inked.emplace_back(control.mapTo(&window, word.topLeft()), word.size());
+    }
+    for (const QRect& part : inked) {
+        if (const QWidget* above = coveredBy(window, control, part)) {
+            misfits.push_back(misfit(window, control, caption.text, QStringLiteral("covered by ") + above->objectName()));
+            return;
+        }
+    }
 }
 
 void measureMenuBar(const QWidget& window, const QMenuBar& bar, std::vector<std::string>& misfits)

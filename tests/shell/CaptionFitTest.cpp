@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,8 +37,6 @@ const struct {
     const char* why;
 } exceptions[] = {
     {"QuazelMain/Label1", "the action panel, centred in the window, lies over it while a game is chosen"},
-    {"CodeEditor/ShowStatus", "the search prompt's hint stands 100 blanks after \"Search For:\", to the right of the "
-                              "box; at the window's first width its last characters lie past the edge"},
 };
 
 // Looks at a window as it stands and keeps what does not fit, named by the moment.
@@ -238,6 +237,34 @@ void planted(Looks& looks)
     looks.at(window, "planted");
 }
 
+// The check of what lies over a label: a word under a later control is found, blanks
+// under one are not.
+void plantedCover(Looks& looks)
+{
+    QWidget window;
+    window.setObjectName("Planted");
+    window.resize(300, 100);
+    const QString blanks(40, ' ');
+    const struct {
+        const char* name;
+        QString boxOver;  // the box starts after "Left " and reaches the end of this text
+    } labels[] = {{"WordCovered", "Left" + blanks + "ri"}, {"BlanksCovered", "Left" + blanks.left(38)}};
+    int top = 10;
+    for (const auto& l : labels) {
+        auto* label = new QLabel("Left" + blanks + "right", &window);
+        label->setObjectName(l.name);
+        label->setGeometry(10, top, 280, 30);
+        label->setWordWrap(true);
+        const QFontMetrics metrics(label->font());
+        const int left = metrics.horizontalAdvance("Left ");
+        auto* box = new QWidget(&window);
+        box->setGeometry(10 + left, top, metrics.horizontalAdvance(l.boxOver) - left, 20);
+        top += 40;
+    }
+    window.show();
+    looks.at(window, "planted");
+}
+
 const struct {
     const char* window;
     void (*open)(Looks&);
@@ -258,6 +285,7 @@ const struct {
     {"sprite painter", spritePainter, {}},
     {"a planted long caption", planted,
      {"Planted/TooLong"}},
+    {"planted labels under a box", plantedCover, {"Planted/WordCovered"}},
 };
 
 TEST(CaptionFitTest, EveryCaptionOfEveryWindowFits)

@@ -1,6 +1,7 @@
-// Every input that ever made a fuzz target fail, kept under tests/regressions/<target>/, is
-// run again through the target's own function (the same code the fuzzer runs) and must pass;
-// so must the target's seeds, the sample games' files.
+// Every input that ever made a fuzz target fail, kept under tests/regressions/<target>/ with
+// at least one chosen input for each target, is run again through the target's own function
+// (the same code the fuzzer runs) and must pass; so must the target's seeds, the sample
+// games' files.
 #include "fuzz/targets/FuzzTargets.h"
 
 #include <QDir>
@@ -10,7 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+// A failure names the target, not the bytes of its record.
+void PrintTo(const FuzzTarget& target, std::ostream* out)
+{
+    *out << target.name;
+}
 
 namespace {
 
@@ -56,11 +64,11 @@ void expectEveryInputPasses(const FuzzTarget& target, const QStringList& paths)
 
 class RegressionReplayTest : public testing::TestWithParam<FuzzTarget> {};
 
+// Every target keeps at least one input, so that no replay is skipped.
 TEST_P(RegressionReplayTest, EveryKeptInputPasses)
 {
     const QStringList paths = regressionInputs(GetParam());
-    if (paths.isEmpty())
-        GTEST_SKIP() << "no input kept for " << GetParam().name;
+    ASSERT_FALSE(paths.isEmpty()) << "no input kept in tests/regressions/" << GetParam().name;
     expectEveryInputPasses(GetParam(), paths);
 }
 

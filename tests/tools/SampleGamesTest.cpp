@@ -2,6 +2,7 @@
 // keys of a plan, each reaches its end, seen in the last state, the variables and the
 // background of the last frame; and every sample plays long without a run-time error.
 #include "fakes/SampleGames.h"
+#include "language/ScriptFileLimits.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "runtime/QZMap.h"
@@ -192,7 +193,7 @@ TEST(SampleGraphicTest, EverySampleGraphicIsTheOneFrameTheGameShows)
             SCOPED_TRACE(name + "/" + file.toStdString());
             ++graphics;
             std::vector<std::string> description;
-            ASSERT_TRUE(TextFile::readLines(game.filePath(file), description));
+            ASSERT_TRUE(TextFile::readLines(game.filePath(file), ScriptFileLimits, description));
             ASSERT_EQ(description.size(), 2u);
             const QStringList fields = QString::fromStdString(description[1]).split(", ");
             ASSERT_EQ(fields.size(), 4);

@@ -38,3 +38,28 @@ centred() {
   [ "$x" = $(((screen_width - w) / 2)) ] && [ "$y" = $(((screen_height - h) / 2)) ] ||
     failed "the $1 ($x,$y ${w}x$h) is not centred"
 }
+
+# The window named $1 with the id $2 covers nothing of the part "left top width height"
+# ($4, in the window's own pixels) of the window named $3 with the id $5.
+clear_of() {
+  local x y w h px py pw ph wx wy ww wh
+  read -r x y w h <<<"$(rect_of "$2")"
+  read -r wx wy ww wh <<<"$(rect_of "$5")"
+  read -r px py pw ph <<<"$4"
+  px=$((wx + px))
+  py=$((wy + py))
+  if [ "$x" -lt $((px + pw)) ] && [ "$px" -lt $((x + w)) ] && [ "$y" -lt $((py + ph)) ] && [ "$py" -lt $((y + h)) ]; then
+    failed "the $1 ($x,$y ${w}x$h) covers the $3 ($px,$py ${pw}x$ph)"
+  fi
+}
+
+# In the screenshot $1, the scroll-bar arrow about the point ($3, $4) of the window $2
+# shows dark on its light button, as the style draws it; a white arrow on light grey has
+# no pixel darker than half. $5 names the arrow.
+dark_arrow() {
+  local wx wy ww wh darkest
+  read -r wx wy ww wh <<<"$(rect_of "$2")"
+  darkest="$(convert "$shots/$1.png" -crop "9x9+$((wx + $3 - 4))+$((wy + $4 - 4))" +repage \
+    -colorspace gray -format '%[fx:int(100*minima)]' info:)"
+  [ "$darkest" -lt 50 ] || failed "the $5's arrow is pale: its darkest pixel is $darkest% light (in $1.png)"
+}

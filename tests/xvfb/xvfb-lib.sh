@@ -43,19 +43,17 @@ require_tool() {
 }
 
 # Starts the server, of a screen of $1 (800x600 unless given), and points DISPLAY and Qt
-# at it; skips when no X server can be had. Servers starting side by side can take one
-# display number and remove each other's socket, so one starts at a time (every test, in
-# every worktree, takes the same lock until its server takes a client); a server that names
-# its display but takes no client is replaced all the same.
+# at it; skips when no X server can be had. Servers start side by side safely: each takes
+# the first display whose abstract socket it can bind, before it touches the socket file.
+# The server must not reset when its last client leaves: a reset drops every connection not
+# yet set up, such as the program's own first one just after the harness's check or an
+# xdotool call left. A server that names its display but takes no client is replaced.
 start_xvfb() {
   command -v Xvfb >/dev/null || skip "no X server can be had: Xvfb is missing (Debian package xvfb)"
   command -v xwininfo >/dev/null || fail "xwininfo is missing (Debian package x11-utils)"
-  local starting
-  exec {starting}>>/tmp/quazel-xvfb-start.lock
-  flock "$starting"
   for _ in 1 2 3; do
     : >"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$workdir/display" {starting}>&- \
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$workdir/display" \
       >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -70,11 +68,9 @@ start_xvfb() {
       sleep 0.1
     done
     xwininfo -root >/dev/null 2>&1 && break
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    end_process "$xvfb_pid"
     xvfb_pid=""
   done
-  exec {starting}>&-
   [ -n "$xvfb_pid" ] || fail "Xvfb named display $DISPLAY but took no client: $(cat "$workdir/xvfb.log")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$workdir"
