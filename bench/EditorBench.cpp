@@ -1,12 +1,22 @@
-// The code editor's model with a 10,000-line script: loading it (which re-indents every
-// line) and one keystroke in the middle of it, snapshot included.
+// The code editor with a long script: its model alone loading it (which re-indents every
+// line) and taking one keystroke in the middle of it, snapshot included; the real window,
+// offscreen, as a user meets it, opening the script and taking a key with every handler
+// it runs and the repaint it leaves behind; and the whole-text conversion that printing
+// and the text box go through, on a text of line breaks only.
 #include "bench/BenchFolder.h"
 #include "bench/Scripts.h"
+#include "editor/CodeEditor.h"
 #include "editor/CodeEditorModel.h"
+#include "editor/CodeView.h"
+#include "editor/ViewText.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -14,9 +24,9 @@ namespace {
 constexpr int ScriptLines = 10000;
 
 // The script written flat, so the load's indentation has every line to do.
-bool writeScript(const BenchFolder& folder)
+bool writeScript(const BenchFolder& folder, int lines = ScriptLines)
 {
-    return folder.valid() && folder.writeFile("code.txt", bigScript(ScriptLines));
+    return folder.valid() && folder.writeFile("code.txt", bigScript(lines));
 }
 
 void loadScript(benchmark::State& state)
@@ -58,13 +68,12 @@ void keystroke(benchmark::State& state)
     }
     model.SetCursorPos(ScriptLines / 2, 5, false);
     const int caret = model.caret();
-    const std::string loaded = model.text();
-    std::string typed = loaded;
-    typed.insert(static_cast<std::size_t>(caret), 1, 'x');
+    const TextChange typed{caret, 0, "x"};
+    const TextChange backspace{caret, 1, ""};
     bool typing = true;
     for (auto _ : state) {
         model.SaveUndoState();
-        model.textEdited(typing ? typed : loaded, typing ? caret + 1 : caret);
+        model.textChanged(typing ? typed : backspace, typing ? caret + 1 : caret);
         model.ShowLineHelp();
         typing = !typing;
     }
@@ -72,7 +81,102 @@ void keystroke(benchmark::State& state)
         state.SkipWithError("the script lost lines");
 }
 
+// Press and release, as the keyboard sends them; the events they leave are served.
+void typeKey(CodeView& view, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&view, &release);
+    QCoreApplication::processEvents();
+}
+
+// Made, loaded (the load re-indents every line), shown and its first events served.
+void openWindow(benchmark::State& state)
+{
+    BenchFolder folder;
+    if (!writeScript(folder, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("cannot write the script");
+        return;
+    }
+    SelectedBenchGame selected(folder);
+    for (auto _ : state) {
+        auto editor = std::make_unique<CodeEditor>();
+        if (!editor->LoadFile(benchGameFile("code.txt"))) {
+            state.SkipWithError("the script did not load");
+            return;
+        }
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        editor.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// A character typed in the middle of the script, then its Backspace: one key an iteration.
+void keystrokeInWindow(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    if (!writeScript(folder, lines)) {
+        state.SkipWithError("cannot write the script");
+        return;
+    }
+    SelectedBenchGame selected(folder);
+    CodeEditor editor;
+    if (!editor.LoadFile(benchGameFile("code.txt"))) {
+        state.SkipWithError("the script did not load");
+        return;
+    }
+    editor.activateText();
+    auto* view = editor.findChild<CodeView*>(QStringLiteral("CodeView"));
+    editor.SetCursorPos(lines / 2, 5, false);
+    QCoreApplication::processEvents();
+    const std::string loaded = editor.runText();
+    typeKey(*view, Qt::Key_X, QStringLiteral("x"));
+    const bool typed = editor.runText().size() == loaded.size() + 1;
+    typeKey(*view, Qt::Key_Backspace, QStringLiteral("\b"));
+    if (!typed || editor.runText() != loaded) {
+        state.SkipWithError("the key did not reach the script");
+        return;
+    }
+    bool typing = true;
+    for (auto _ : state) {
+        if (typing)
+            typeKey(*view, Qt::Key_X, QStringLiteral("x"));
+        else
+            typeKey(*view, Qt::Key_Backspace, QStringLiteral("\b"));
+        typing = !typing;
+    }
+    if (editor.runText().size() != loaded.size() + (typing ? 0 : 1))
+        state.SkipWithError("the keys lost their place");
+}
+
+void shownText(benchmark::State& state)
+{
+    const auto breaks = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    text.reserve(2 * breaks);
+    for (std::size_t i = 0; i < breaks; ++i)
+        text += "\r\n";
+    for (auto _ : state) {
+        const QString shown = ViewText::fromModel(text);
+        if (std::size_t(shown.size()) != breaks) {
+            state.SkipWithError("the line breaks were not converted");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
+BENCHMARK(shownText)->Name("editor_shown_text")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadScript)->Name("editor_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond);
+BENCHMARK(openWindow)->Name("editor_open_window")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeInWindow)
+    ->Name("editor_keystroke_window")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@ struct Figure {
     double goal;          // 0: no goal, an INFO line
 };
 
-constexpr std::array<Figure, 27> figures = {{
+constexpr std::array<Figure, 32> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
@@ -37,8 +37,13 @@ constexpr std::array<Figure, 27> figures = {{
     {"parse_10k_ms", "parse", nullptr, 10},
     {"parse_vs_lua_10k", "parse", "lua_load", 0.5},
     {"vars_100k_first_step_ms", "vars_100k_first_step", nullptr, 100},
-    {"editor_load_10k_ms", "editor_load", nullptr, 100},
-    {"editor_keystroke_ms", "editor_keystroke", nullptr, 0.1},
+    {"editor_load_10k_ms", "editor_load", nullptr, 0},  // the model alone
+    {"editor_keystroke_ms", "editor_keystroke", nullptr, 0},
+    {"editor_shown_text_1m_breaks_ms", "editor_shown_text/1000000", nullptr, 0},
+    {"editor_keystroke_window_100k_ms", "editor_keystroke_window/100000", nullptr, 0},
+    {"editor_open_window_10k_ms", "editor_open_window/10000", nullptr, 15},
+    {"editor_keystroke_window_10k_ms", "editor_keystroke_window/10000", nullptr, 0.5},
+    {"editor_keystroke_growth_10k_to_100k", "editor_keystroke_window/100000", "editor_keystroke_window/10000", 1.5},
     {"list_1000_games_ms", "list_games", nullptr, 20},
     {"step_windows_n10_ms", "step_windows/10", nullptr, 0.25},
     {"step_windows_n1000_ms", "step_windows/1000", nullptr, 2},
