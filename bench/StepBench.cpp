@@ -5,6 +5,7 @@
 #include "bench/CoreRun.h"
 #include "bench/LuaState.h"
 #include "bench/Scripts.h"
+#include "bench/WalkerGame.h"
 #include "platform/Random.h"
 #include "runtime/QZContext.h"
 
@@ -41,23 +42,12 @@ bool walkersCollided()
 
 void quazelStep(benchmark::State& state)
 {
-    const int sprites = static_cast<int>(state.range(0));
     BenchFolder folder;
-    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16)) {
-        state.SkipWithError("cannot write the benchmark's game");
-        return;
-    }
     CoreRun run(folder, false);
-    std::string error;
     // The first step runs INITIALIZE, which creates the walkers; the measured ones are "loop".
-    if (!run.start(stepGameScript(sprites), error) || !run.step(error)) {
-        state.SkipWithError(error.c_str());
+    if (!startWalkerGame(state, folder, run, static_cast<int>(state.range(0))))
         return;
-    }
-    if (CoreRun::context().getSpriteCount() != sprites) {
-        state.SkipWithError("not every walker was created");
-        return;
-    }
+    std::string error;
     for (auto _ : state) {
         if (!run.step(error)) {
             state.SkipWithError(error.c_str());

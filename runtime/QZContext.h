@@ -7,6 +7,7 @@
 #include "language/QZLProgramExp.h"
 #include "language/SourceLines.h"
 #include "runtime/CollisionGrid.h"
+#include "runtime/FramePlan.h"
 #include "runtime/GameScreen.h"
 #include "runtime/QZEvent.h"
 #include "runtime/QZGame.h"
@@ -93,6 +94,10 @@ public:
 private:
     void frameBanner();
     bool runBlock(const std::string& substate);
+    // A step's frames skip what the display shows already: the frame before the LOOP
+    // block mostly equals the last one of the step before.
+    enum class FrameDrawing { Always, UnlessShown };
+    void drawFrame(FrameDrawing drawing);
 
     VariableStore variables;
     std::string currentState;
@@ -122,4 +127,6 @@ private:
     std::int32_t idCounter = 0;
     std::vector<std::shared_ptr<QZGraphic>> graphics;
     GameScreen gameScreen;
+    FramePlan composedFrame;  // the last frame composed on the display
+    FramePlan plannedFrame;
 };

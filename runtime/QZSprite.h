@@ -4,6 +4,7 @@
 
 #include "language/QZLSprite.h"
 #include "language/QZLValueExp.h"
+#include "platform/Gdi.h"
 #include "runtime/MapSquare.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 class QZContext;
 class QZGraphic;
 class QZMap;
+class ScreenScale;
 
 class QZSprite final : public QZLSprite {
 public:
@@ -71,6 +73,8 @@ public:
     void changeDirection(double angle) override;
     // Draws the graphic's first frame centred on the sprite's pixel, unless far off-screen.
     void Draw(QZContext& ctx) const;
+    // Draw's transfer onto the display; false when Draw draws nothing.
+    bool blitOn(const ScreenScale& display, Gdi::MaskedBlit& blit) const;
     std::string toString() const;
     // Re-reads the square under the sprite; false when its MAPCHANGE could not be queued.
     bool UpdateMap(QZContext& ctx, const QZMap& map);
