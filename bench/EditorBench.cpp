@@ -1,7 +1,8 @@
 // The code editor with a long script: its model alone loading it (which re-indents every
 // line) and taking one keystroke in the middle of it, snapshot included; the real window,
 // offscreen, as a user meets it, opening the script and taking a key with every handler
-// it runs and the repaint it leaves behind; and the whole-text conversion that printing
+// it runs and the repaint it leaves behind, beside a bare text box taking the same script
+// (the part of the open that is Qt's own); and the whole-text conversion that printing
 // and the text box go through, on a text of line breaks only.
 #include "bench/BenchFolder.h"
 #include "bench/Scripts.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -23,26 +25,40 @@ namespace {
 
 constexpr int ScriptLines = 10000;
 
-// The script written flat, so the load's indentation has every line to do.
-bool writeScript(const BenchFolder& folder, int lines = ScriptLines)
+// The bench game with a script of the given lines, selected while it lives. The script is
+// written flat, so the load's indentation has every line to do.
+struct ScriptGame {
+    explicit ScriptGame(int lines)
+        : written(folder.valid() && folder.writeFile("code.txt", bigScript(lines))), selected(folder)
+    {
+    }
+    BenchFolder folder;
+    bool written;
+    SelectedBenchGame selected;
+};
+
+// The game's script loaded into a model or an editor window; false once state has the reason.
+template <class Editor>
+bool loadScript(benchmark::State& state, const ScriptGame& game, Editor& editor)
 {
-    return folder.valid() && folder.writeFile("code.txt", bigScript(lines));
+    if (!game.written) {
+        state.SkipWithError("cannot write the script");
+        return false;
+    }
+    if (!editor.LoadFile(benchGameFile("code.txt"))) {
+        state.SkipWithError("the script did not load");
+        return false;
+    }
+    return true;
 }
 
-void loadScript(benchmark::State& state)
+void loadModel(benchmark::State& state)
 {
-    BenchFolder folder;
-    if (!writeScript(folder)) {
-        state.SkipWithError("cannot write the script");
-        return;
-    }
-    SelectedBenchGame selected(folder);
+    const ScriptGame game(ScriptLines);
     for (auto _ : state) {
         CodeEditorModel model;
-        if (!model.LoadFile(benchGameFile("code.txt"))) {
-            state.SkipWithError("the script did not load");
+        if (!loadScript(state, game, model))
             return;
-        }
         benchmark::DoNotOptimize(model.text().data());
         if (model.text().find("\r\n  states{") == std::string::npos) {
             state.SkipWithError("the script was not indented");
@@ -55,17 +71,10 @@ void loadScript(benchmark::State& state)
 // them to the model: the snapshot, the text box's change, the caret and the help bar.
 void keystroke(benchmark::State& state)
 {
-    BenchFolder folder;
-    if (!writeScript(folder)) {
-        state.SkipWithError("cannot write the script");
-        return;
-    }
-    SelectedBenchGame selected(folder);
+    const ScriptGame game(ScriptLines);
     CodeEditorModel model;
-    if (!model.LoadFile(benchGameFile("code.txt"))) {
-        state.SkipWithError("the script did not load");
+    if (!loadScript(state, game, model))
         return;
-    }
     model.SetCursorPos(ScriptLines / 2, 5, false);
     const int caret = model.caret();
     const TextChange typed{caret, 0, "x"};
@@ -94,18 +103,11 @@ void typeKey(CodeView& view, Qt::Key key, const QString& text)
 // Made, loaded (the load re-indents every line), shown and its first events served.
 void openWindow(benchmark::State& state)
 {
-    BenchFolder folder;
-    if (!writeScript(folder, static_cast<int>(state.range(0)))) {
-        state.SkipWithError("cannot write the script");
-        return;
-    }
-    SelectedBenchGame selected(folder);
+    const ScriptGame game(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto editor = std::make_unique<CodeEditor>();
-        if (!editor->LoadFile(benchGameFile("code.txt"))) {
-            state.SkipWithError("the script did not load");
+        if (!loadScript(state, game, *editor))
             return;
-        }
         QCoreApplication::processEvents();
         state.PauseTiming();
         editor.reset();
@@ -114,21 +116,31 @@ void openWindow(benchmark::State& state)
     }
 }
 
+// What the window cannot go below: a bare text box's document taking the loaded script.
+void plainTextFloor(benchmark::State& state)
+{
+    const ScriptGame game(static_cast<int>(state.range(0)));
+    CodeEditorModel model;
+    if (!loadScript(state, game, model))
+        return;
+    const QString shown = ViewText::fromModel(model.text());
+    for (auto _ : state) {
+        auto box = std::make_unique<QPlainTextEdit>();
+        box->document()->setPlainText(shown);
+        state.PauseTiming();
+        box.reset();
+        state.ResumeTiming();
+    }
+}
+
 // A character typed in the middle of the script, then its Backspace: one key an iteration.
 void keystrokeInWindow(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
-    BenchFolder folder;
-    if (!writeScript(folder, lines)) {
-        state.SkipWithError("cannot write the script");
-        return;
-    }
-    SelectedBenchGame selected(folder);
+    const ScriptGame game(lines);
     CodeEditor editor;
-    if (!editor.LoadFile(benchGameFile("code.txt"))) {
-        state.SkipWithError("the script did not load");
+    if (!loadScript(state, game, editor))
         return;
-    }
     editor.activateText();
     auto* view = editor.findChild<CodeView*>(QStringLiteral("CodeView"));
     editor.SetCursorPos(lines / 2, 5, false);
@@ -172,9 +184,10 @@ void shownText(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(shownText)->Name("editor_shown_text")->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadScript)->Name("editor_load")->Unit(benchmark::kMillisecond);
+BENCHMARK(loadModel)->Name("editor_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("editor_open_window")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainTextFloor)->Name("editor_plain_text")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeInWindow)
     ->Name("editor_keystroke_window")
     ->Arg(10000)

@@ -17,7 +17,7 @@ struct Figure {
 
 constexpr auto OnX11 = FigureReporter::Pass::OnX11;
 
-constexpr std::array<Figure, 36> figures = {{
+constexpr std::array<Figure, 41> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
@@ -27,6 +27,9 @@ constexpr std::array<Figure, 36> figures = {{
     {"lua_step_growth_100_to_1000", "lua_step/1000", "lua_step/100", 0},
     {"step_vs_lua_n10", "step/10", "lua_step/10", 0},
     {"step_vs_lua_n100", "step/100", "lua_step/100", 0},
+    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0},  // the Lua peer tests all pairs
+    {"lua_grid_step_n1000_ms", "lua_grid_step/1000", nullptr, 0},
+    {"step_far_n1000_ms", "step_far/1000", nullptr, 0},
     {"lua_load_10k_ms", "lua_load", nullptr, 0},
     {"memcpy_frame_ms", "memcpy_frame", nullptr, 0},
     {"frame_vs_memcpy", "frame", "memcpy_frame", 0},
@@ -36,7 +39,8 @@ constexpr std::array<Figure, 36> figures = {{
     {"step_windows_x11_n1000_ms", "step_windows/1000", nullptr, 0, OnX11},
     {"step_n1000_ms", "step/1000", nullptr, 0.4},
     {"step_busy_n500_ms", "step_busy/500", nullptr, 2},
-    {"step_vs_lua_n1000", "step/1000", "lua_step/1000", 0.03},
+    {"step_vs_lua_grid_n1000", "step/1000", "lua_grid_step/1000", 0.1},
+    {"step_far_vs_near_n1000", "step_far/1000", "step/1000", 1.5},
     {"frame_ms", "frame", nullptr, 0.15},
     {"frame_small_n1000_ms", "frame_small/1000", nullptr, 0.1},
     {"frame_map_ms", "frame_map", nullptr, 0.2},
@@ -47,6 +51,7 @@ constexpr std::array<Figure, 36> figures = {{
     {"editor_load_10k_ms", "editor_load", nullptr, 0},  // the model alone
     {"editor_keystroke_ms", "editor_keystroke", nullptr, 0},
     {"editor_shown_text_1m_breaks_ms", "editor_shown_text/1000000", nullptr, 0},
+    {"editor_plain_text_10k_ms", "editor_plain_text/10000", nullptr, 0},  // Qt's part of the open
     {"editor_keystroke_window_100k_ms", "editor_keystroke_window/100000", nullptr, 0},
     {"editor_open_window_10k_ms", "editor_open_window/10000", nullptr, 15},
     {"editor_keystroke_window_10k_ms", "editor_keystroke_window/10000", nullptr, 0.5},
