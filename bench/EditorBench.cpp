@@ -2,8 +2,9 @@
 // line) and taking one keystroke in the middle of it, snapshot included; the real window,
 // offscreen, as a user meets it, opening the script and taking a key with every handler
 // it runs and the repaint it leaves behind, beside a bare text box taking the same script
-// (the part of the open that is Qt's own); and the whole-text conversion that printing
-// and the text box go through, on a text of line breaks only.
+// (the part of the open that is Qt's own), and taking Enter and its undo; and the
+// whole-text conversion that printing and the text box go through, on a text of line
+// breaks only.
 #include "bench/BenchFolder.h"
 #include "bench/Scripts.h"
 #include "editor/CodeEditor.h"
@@ -91,11 +92,11 @@ void keystroke(benchmark::State& state)
 }
 
 // Press and release, as the keyboard sends them; the events they leave are served.
-void typeKey(CodeView& view, Qt::Key key, const QString& text)
+void typeKey(CodeView& view, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&view, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(&view, &release);
     QCoreApplication::processEvents();
 }
@@ -133,36 +134,72 @@ void plainTextFloor(benchmark::State& state)
     }
 }
 
+// The editor holding a script of the given lines, active, its first events served.
+struct ScriptWindow {
+    explicit ScriptWindow(int lines) : game(lines) {}
+    bool open(benchmark::State& state)
+    {
+        if (!loadScript(state, game, editor))
+            return false;
+        editor.activateText();
+        QCoreApplication::processEvents();
+        view = editor.findChild<CodeView*>(QStringLiteral("CodeView"));
+        return true;
+    }
+    ScriptGame game;
+    CodeEditor editor;
+    CodeView* view = nullptr;
+};
+
 // A character typed in the middle of the script, then its Backspace: one key an iteration.
 void keystrokeInWindow(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
-    const ScriptGame game(lines);
-    CodeEditor editor;
-    if (!loadScript(state, game, editor))
+    ScriptWindow window(lines);
+    if (!window.open(state))
         return;
-    editor.activateText();
-    auto* view = editor.findChild<CodeView*>(QStringLiteral("CodeView"));
-    editor.SetCursorPos(lines / 2, 5, false);
-    QCoreApplication::processEvents();
-    const std::string loaded = editor.runText();
-    typeKey(*view, Qt::Key_X, QStringLiteral("x"));
-    const bool typed = editor.runText().size() == loaded.size() + 1;
-    typeKey(*view, Qt::Key_Backspace, QStringLiteral("\b"));
-    if (!typed || editor.runText() != loaded) {
+    window.editor.SetCursorPos(lines / 2, 5, false);
+    const std::string loaded = window.editor.runText();
+    typeKey(*window.view, Qt::Key_X, QStringLiteral("x"));
+    const bool typed = window.editor.runText().size() == loaded.size() + 1;
+    typeKey(*window.view, Qt::Key_Backspace, QStringLiteral("\b"));
+    if (!typed || window.editor.runText() != loaded) {
         state.SkipWithError("the key did not reach the script");
         return;
     }
     bool typing = true;
     for (auto _ : state) {
         if (typing)
-            typeKey(*view, Qt::Key_X, QStringLiteral("x"));
+            typeKey(*window.view, Qt::Key_X, QStringLiteral("x"));
         else
-            typeKey(*view, Qt::Key_Backspace, QStringLiteral("\b"));
+            typeKey(*window.view, Qt::Key_Backspace, QStringLiteral("\b"));
         typing = !typing;
     }
-    if (editor.runText().size() != loaded.size() + (typing ? 0 : 1))
+    if (window.editor.runText().size() != loaded.size() + (typing ? 0 : 1))
         state.SkipWithError("the keys lost their place");
+}
+
+// Enter in the middle of the script with the Tab it queues, then its undo: one key an
+// iteration. Both change the text from the editor's side, not the text box's.
+void enterInWindow(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    ScriptWindow window(lines);
+    if (!window.open(state))
+        return;
+    const std::string loaded = window.editor.runText();
+    bool entering = true;
+    for (auto _ : state) {
+        if (entering) {
+            window.editor.SetCursorPos(lines / 2, 5, false);
+            typeKey(*window.view, Qt::Key_Return, QStringLiteral("\r"));
+        } else {
+            typeKey(*window.view, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+        }
+        entering = !entering;
+    }
+    if (entering && window.editor.runText() != loaded)
+        state.SkipWithError("undo did not take the line break back");
 }
 
 void shownText(benchmark::State& state)
@@ -188,6 +225,7 @@ BENCHMARK(loadModel)->Name("editor_load")->Unit(benchmark::kMillisecond);
 BENCHMARK(keystroke)->Name("editor_keystroke")->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("editor_open_window")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainTextFloor)->Name("editor_plain_text")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(enterInWindow)->Name("editor_enter_window")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeInWindow)
     ->Name("editor_keystroke_window")
     ->Arg(10000)

@@ -17,7 +17,7 @@ struct Figure {
 
 constexpr auto OnX11 = FigureReporter::Pass::OnX11;
 
-constexpr std::array<Figure, 41> figures = {{
+constexpr std::array<Figure, 42> figures = {{
     {"step_n10_ms", "step/10", nullptr, 0},
     {"step_n100_ms", "step/100", nullptr, 0},
     {"step_growth_100_to_1000", "step/1000", "step/100", 0},  // near 10: linear in the sprites
@@ -52,6 +52,7 @@ constexpr std::array<Figure, 41> figures = {{
     {"editor_keystroke_ms", "editor_keystroke", nullptr, 0},
     {"editor_shown_text_1m_breaks_ms", "editor_shown_text/1000000", nullptr, 0},
     {"editor_plain_text_10k_ms", "editor_plain_text/10000", nullptr, 0},  // Qt's part of the open
+    {"editor_enter_window_10k_ms", "editor_enter_window/10000", nullptr, 0},  // Enter with its Tab, or its undo
     {"editor_keystroke_window_100k_ms", "editor_keystroke_window/100000", nullptr, 0},
     {"editor_open_window_10k_ms", "editor_open_window/10000", nullptr, 15},
     {"editor_keystroke_window_10k_ms", "editor_keystroke_window/10000", nullptr, 0.5},

@@ -460,13 +460,16 @@ void CodeEditor::pullCaret()
 void CodeEditor::showModelText()
 {
     showingModel = true;
-    if (shownVersion != model.textVersion()) {
+    QTextDocument& shown = *codeView->document();
+    if (shownVersion + 1 == model.textVersion()) {
+        ViewText::showChange(shown, model.text(), model.lastChange());  // costs the change, not the text
+    } else if (shownVersion != model.textVersion()) {
         // The document's own, not the box's: the box would also set every character's format again.
-        codeView->document()->setPlainText(ViewText::fromModel(model.text()));
-        shownVersion = model.textVersion();
+        shown.setPlainText(ViewText::fromModel(model.text()));
     }
+    shownVersion = model.textVersion();
     QTextCursor caret = codeView->textCursor();
-    caret.setPosition(ViewText::shownPosition(model.text(), model.caret()));
+    caret.setPosition(ViewText::shownPosition(shown, model.caret()));
     codeView->setTextCursor(caret);
     showingModel = false;
     showState();

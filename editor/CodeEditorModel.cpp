@@ -253,6 +253,7 @@ void CodeEditorModel::applyChange(const TextChange& change)
     lineMark.changing(text_, change);
     text_.replace(std::size_t(change.position), std::size_t(change.removed), change.added);
     ++textVersion_;
+    lastChange_ = change;
     markUnsaved();
 }
 

@@ -24,6 +24,9 @@ public:
     void textEdited(const std::string& edited, int caret);
     // Counts the text's changes, so a window knows whether it still shows this text.
     int textVersion() const { return textVersion_; }
+    // The change that made this version out of the one before, so a window one version
+    // behind can follow it instead of taking the whole text again.
+    const TextChange& lastChange() const { return lastChange_; }
 
     int curLine() const { return curLine_; }
     int curCol() const { return curCol_; }
@@ -89,6 +92,7 @@ private:
 
     std::string text_;
     int textVersion_ = 0;
+    TextChange lastChange_;
     LineMark lineMark;
     int caret_ = 0;
     int curLine_ = 0;

@@ -40,19 +40,45 @@ int modelPosition(const QString& shown, int shownPosition)
     return static_cast<int>(toModel(shown.left(shownPosition)).size());
 }
 
-int shownPosition(const std::string& text, int modelPosition)
-{
-    const std::string before = text.substr(0, std::size_t(modelPosition));
-    int position = static_cast<int>(fromModel(before).size());
-    if (!before.empty() && before.back() == '\r' && text.compare(before.size(), 1, "\n") == 0)
-        --position;  // between CR and LF: before the line break
-    return position;
-}
-
 int modelPosition(const QTextDocument& shown, int shownPosition)
 {
     const int position = std::clamp(shownPosition, 0, shown.characterCount() - 1);
     return position + shown.findBlock(position).blockNumber();
+}
+
+int shownPosition(const QTextDocument& shown, int modelPosition)
+{
+    // the last block whose start lies at or before modelPosition
+    int first = 0;
+    int last = shown.blockCount() - 1;
+    while (first < last) {
+        const int middle = (first + last + 1) / 2;
+        if (shown.findBlockByNumber(middle).position() + middle <= modelPosition)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    const QTextBlock block = shown.findBlockByNumber(first);
+    const int column = std::max(0, modelPosition - block.position() - first);
+    return block.position() + std::min(column, block.length() - 1);  // between CR and LF: before the break
+}
+
+void showChange(QTextDocument& shown, const std::string& text, const TextChange& change)
+{
+    // Widened so that no CR LF pair is cut, on either side.
+    int start = change.position;
+    int removedEnd = change.position + change.removed;
+    std::size_t addedEnd = std::size_t(change.position) + change.added.size();
+    if (start > 0 && text[std::size_t(start) - 1] == '\r')
+        --start;
+    if (addedEnd < text.size() && text[addedEnd] == '\n') {
+        ++addedEnd;
+        ++removedEnd;
+    }
+    QTextCursor span(&shown);
+    span.setPosition(shownPosition(shown, start));
+    span.setPosition(shownPosition(shown, removedEnd), QTextCursor::KeepAnchor);
+    span.insertText(fromModel(text.substr(std::size_t(start), addedEnd - std::size_t(start))));
 }
 
 TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added)

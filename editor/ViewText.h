@@ -19,11 +19,15 @@ QString fromModel(const std::string& text);
 
 // Caret positions: a CR LF pair is two model characters but one shown character.
 int modelPosition(const QString& shown, int shownPosition);
-int shownPosition(const std::string& text, int modelPosition);
 
 // The same in the text box's document, at the cost of a lookup: every block before a
 // position ends in one line break, a CR LF pair in the model's text.
 int modelPosition(const QTextDocument& shown, int shownPosition);
+// The other way: where a model position is in the document, the text being the one it shows.
+int shownPosition(const QTextDocument& shown, int modelPosition);
+// The model's text (as it is now) took change; the document, still showing the text as it
+// was, takes the same change in its span only.
+void showChange(QTextDocument& shown, const std::string& text, const TextChange& change);
 // The document's contentsChange (at position, removed characters replaced by added ones)
 // as a change of the model's text, which is as it was before.
 TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added);

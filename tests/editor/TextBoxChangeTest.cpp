@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,6 +111,45 @@ TEST_F(TextBoxChangeTest, EveryKindOfEditKeepsTheScriptAsTheBoxHoldsIt)
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(editor->runText(), *text);
         expectFollowsTheBox("undo");
+    }
+}
+
+// What the editor changes itself reaches the box as a change of its span, not as the whole
+// text again, so Enter in a long script costs as much as in a short one.
+TEST_F(TextBoxChangeTest, TheEditorsOwnEditsReachTheBoxAsTheirSpanOnly)
+{
+    std::string file;
+    for (int i = 0; i < 100; ++i)
+        file += "if x {\r\nsay \"line\"\r\n}\r\n";
+    open(file);
+    int largest = 0;
+    QObject::connect(view->document(), &QTextDocument::contentsChange, view,
+                     [&](int, int removed, int added) { largest = std::max({largest, removed, added}); });
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"Enter inside a block, then its Tab", [&] {
+             place(150, 11);
+             QTest::keyClick(view, Qt::Key_Return);
+             QCoreApplication::processEvents();
+         }},
+        {"Tab on an indented line", [&] { place(151, 1); QTest::keyClick(view, Qt::Key_Tab); }},
+        {"Ctrl+D before a line break", [&] { place(150, 11); QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier); }},
+        {"Ctrl+D of a character", [&] { place(2, 3); QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier); }},
+        {"undo", [&] { QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo again", [&] { QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); }},
+        {"auto-indent of the one line out of place", [&] {
+             place(2, 1);
+             QTest::keyClicks(view, "   ");
+             control<QToolButton>("AutoIndentButton")->click();
+         }},
+    };
+    for (const auto& e : edits) {
+        largest = 0;
+        e.edit();
+        expectFollowsTheBox(e.name);
+        EXPECT_LT(largest, 20) << e.name;
     }
 }
 

@@ -2,6 +2,8 @@
 // CR LF pairs, and the caret positions between them.
 #include "editor/ViewText.h"
 
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,17 +18,17 @@ TEST(ViewTextTest, TextMapsBothWays)
 
 TEST(ViewTextTest, CaretPositionsCountCrLfAsTwo)
 {
-    const std::string text = "ab\r\ncd";
     const QString shown = QStringLiteral("ab\ncd");
+    const QTextDocument document(shown);
     const struct {
         int model;
         int shown;
     } cases[] = {{0, 0}, {2, 2}, {4, 3}, {6, 5}};
     for (const auto& c : cases) {
         EXPECT_EQ(ViewText::modelPosition(shown, c.shown), c.model);
-        EXPECT_EQ(ViewText::shownPosition(text, c.model), c.shown);
+        EXPECT_EQ(ViewText::shownPosition(document, c.model), c.shown);
     }
-    EXPECT_EQ(ViewText::shownPosition(text, 3), 2);  // between CR and LF: before the break
+    EXPECT_EQ(ViewText::shownPosition(document, 3), 2);  // between CR and LF: before the break
 }
 
 TEST(ViewTextTest, CharactersWindows1252CannotHoldBecomeQuestionMarks)
