@@ -15,6 +15,7 @@ constexpr int LatticeRowStep = 6;
 constexpr int WrapEdge = RowLength * LatticeColumnStep / 2;  // past x = 112, back by 224
 constexpr int LatticeRight = WrapEdge - 4;
 constexpr int LatticeTop = 93;
+constexpr int FarDrop = 1000;
 constexpr int BusyEdge = 280;  // the busy game's balls wrap past x or y = 280
 
 std::string joinLines(const std::vector<std::string>& lines)
@@ -148,7 +149,7 @@ LatticePoint latticePoint(int k)
             LatticeTop - LatticeRowStep * (k / RowLength)};
 }
 
-std::string stepGameScript(int sprites)
+std::string stepGameScript(int sprites, WalkerPlaces places)
 {
     const int rows = (sprites + RowLength - 1) / RowLength;
     const std::string spawnerPlace = " 0 \"ball\" 0 0 -300 0 0";  // far from every walker
@@ -178,7 +179,9 @@ std::string stepGameScript(int sprites)
         const std::string name = "row" + std::to_string(row);
         lines.insert(lines.end(), {name + "{", "create{"});
         for (int k = row * RowLength; k < std::min(sprites, (row + 1) * RowLength); ++k) {
-            const LatticePoint at = latticePoint(k);
+            LatticePoint at = latticePoint(k);
+            if (places == WalkerPlaces::HalfFar && 2 * k >= sprites)
+                at.y -= FarDrop;
             lines.push_back("create walker " + std::to_string(k) + " \"ball\" 0 1 " + std::to_string(at.x)
                             + " " + std::to_string(at.y) + " 0");
         }
@@ -192,23 +195,66 @@ std::string stepGameScript(int sprites)
 
 std::string stepGameLua()
 {
-    // Plain comparisons, as a Lua user writes a distance test: no C function per pair.
-    return R"(local function collisions(sprites, n, s)
-  local mover = sprites[s]
-  local hits = 0
-  for j = 1, n do
-    if j ~= s then
+    // Plain comparisons written out in each loop, as a Lua user writes a distance test in
+    // a hot loop: no function call per pair.
+    const std::string luaCountHit = R"(if j ~= s then
       local other = sprites[j]
       local dx = other.x - mover.x
       local dy = other.y - mover.y
       if dx < 6 and dx > -6 and dy < 6 and dy > -6 then
         hits = hits + 1
       end
+    end)";
+    return R"(local function allPairs(sprites, n, s)
+  local mover = sprites[s]
+  local hits = 0
+  for j = 1, n do
+    )" + luaCountHit + R"(
+  end
+  return hits
+end
+-- The grid: per cell of 8 units, keyed by column and row, the set of its walkers.
+local cells = {}
+local function cellKey(column, row)
+  return column * 0x100000000 + row
+end
+local function enter(sprites, s, key)
+  local cell = cells[key]
+  if not cell then
+    cell = {}
+    cells[key] = cell
+  end
+  cell[s] = true
+  sprites[s].cell = key
+end
+function place(sprites, n)
+  for s = 1, n do
+    local me = sprites[s]
+    enter(sprites, s, cellKey(math.floor(me.x / 8), math.floor(me.y / 8)))
+  end
+end
+local function gridCollisions(sprites, n, s)
+  local mover = sprites[s]
+  local column, row = math.floor(mover.x / 8), math.floor(mover.y / 8)
+  local key = cellKey(column, row)
+  if key ~= mover.cell then
+    cells[mover.cell][s] = nil
+    enter(sprites, s, key)
+  end
+  local hits = 0
+  for c = column - 1, column + 1 do
+    for r = row - 1, row + 1 do
+      local cell = cells[cellKey(c, r)]
+      if cell then
+        for j in pairs(cell) do
+          )" + luaCountHit + R"(
+        end
+      end
     end
   end
   return hits
 end
-function step(sprites, n, vars)
+local function walk(sprites, n, vars, collisions)
   for s = 1, n do
     local me = sprites[s]
     me.x = me.x + 1
@@ -220,6 +266,12 @@ function step(sprites, n, vars)
     end
     vars.lastx = me.x
   end
+end
+function step(sprites, n, vars)
+  walk(sprites, n, vars, allPairs)
+end
+function gridstep(sprites, n, vars)
+  walk(sprites, n, vars, gridCollisions)
 end
 )";
 }

@@ -1,10 +1,12 @@
-// One game step with N walkers, through the real core and, for comparison, in Lua; a step
-// of the busy game, whose balls collide, go, come and cross the map; and the first step of
-// a script that sets a hundred thousand counters.
+// One game step with N walkers, through the real core (also with half of them far out)
+// and, for comparison, in Lua, testing all pairs or a grid like the core's; a step of the
+// busy game, whose balls collide, go, come and cross the map; and the first step of a
+// script that sets a hundred thousand counters.
 #include "bench/BenchFolder.h"
 #include "bench/CoreRun.h"
 #include "bench/LuaState.h"
 #include "bench/Scripts.h"
+#include "bench/WalkerGame.h"
 #include "platform/Random.h"
 #include "runtime/QZContext.h"
 
@@ -39,25 +41,14 @@ bool walkersCollided()
     return !variableLine("counter$hits").empty();
 }
 
-void quazelStep(benchmark::State& state)
+void quazelStep(benchmark::State& state, WalkerPlaces places)
 {
-    const int sprites = static_cast<int>(state.range(0));
     BenchFolder folder;
-    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16)) {
-        state.SkipWithError("cannot write the benchmark's game");
-        return;
-    }
     CoreRun run(folder, false);
-    std::string error;
     // The first step runs INITIALIZE, which creates the walkers; the measured ones are "loop".
-    if (!run.start(stepGameScript(sprites), error) || !run.step(error)) {
-        state.SkipWithError(error.c_str());
+    if (!startWalkerGame(state, folder, run, static_cast<int>(state.range(0)), places))
         return;
-    }
-    if (CoreRun::context().getSpriteCount() != sprites) {
-        state.SkipWithError("not every walker was created");
-        return;
-    }
+    std::string error;
     for (auto _ : state) {
         if (!run.step(error)) {
             state.SkipWithError(error.c_str());
@@ -92,7 +83,9 @@ void pushCounters(lua_State* L)
     }
 }
 
-void luaStep(benchmark::State& state)
+enum class LuaCollisions { AllPairs, Grid };
+
+void luaStep(benchmark::State& state, LuaCollisions collisions)
 {
     const int sprites = static_cast<int>(state.range(0));
     LuaState lua;
@@ -106,8 +99,18 @@ void luaStep(benchmark::State& state)
     const int walkers = lua_gettop(L);
     pushCounters(L);
     const int counters = lua_gettop(L);
+    const bool grid = collisions == LuaCollisions::Grid;
+    if (grid) {
+        lua_getglobal(L, "place");
+        lua_pushvalue(L, walkers);
+        lua_pushinteger(L, sprites);
+        if (!lua.call(2, 0, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
     for (auto _ : state) {
-        lua_getglobal(L, "step");
+        lua_getglobal(L, grid ? "gridstep" : "step");
         lua_pushvalue(L, walkers);
         lua_pushinteger(L, sprites);
         lua_pushvalue(L, counters);
@@ -189,5 +192,11 @@ void manyCountersFirstStep(benchmark::State& state)
 
 BENCHMARK(busyStep)->Name("step_busy")->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(manyCountersFirstStep)->Name("vars_100k_first_step")->Unit(benchmark::kMillisecond);
-BENCHMARK(quazelStep)->Name("step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(luaStep)->Name("lua_step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quazelStep, near, WalkerPlaces::Near)
+    ->Name("step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quazelStep, far, WalkerPlaces::HalfFar)
+    ->Name("step_far")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(luaStep, allPairs, LuaCollisions::AllPairs)
+    ->Name("lua_step")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(luaStep, grid, LuaCollisions::Grid)
+    ->Name("lua_grid_step")->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
 // One game step of the walker game in the real windows, as Play has them: the game window
 // shown and repainted, the spy window loaded but hidden, its labels and History written
 // by the trace. The window events a step leaves behind (the repaint) are served within it.
+// Offscreen in the main run; bench/run.sh runs it again on a real X server.
 #include "bench/BenchFolder.h"
 #include "bench/CoreRun.h"
-#include "bench/Scripts.h"
+#include "bench/WalkerGame.h"
 #include "platform/Forms.h"
 #include "runtime/GameWindow.h"
 #include "runtime/QZContext.h"
@@ -57,23 +58,16 @@ private:
 
 void windowedStep(benchmark::State& state)
 {
-    const int sprites = static_cast<int>(state.range(0));
     BenchFolder folder;
-    if (!folder.valid() || !folder.writeSpriteGraphic("ball", 16)) {
-        state.SkipWithError("cannot write the benchmark's game");
-        return;
-    }
     WindowedRun windowed(folder);
-    std::string error;
-    if (!windowed.run.start(stepGameScript(sprites), error) || !windowed.run.step(error)) {
-        state.SkipWithError(error.c_str());
+    if (!startWalkerGame(state, folder, windowed.run, static_cast<int>(state.range(0))))
         return;
-    }
     const GameWindow* window = Forms::find<GameWindow>();
-    if (!window || !window->isVisible() || CoreRun::context().getSpriteCount() != sprites) {
+    if (!window || !window->isVisible()) {
         state.SkipWithError("the game window does not show the walkers");
         return;
     }
+    std::string error;
     QCoreApplication::processEvents();
     PaintCounter counter;
     window->Display->installEventFilter(&counter);

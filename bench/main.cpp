@@ -1,6 +1,7 @@
 // quazel_bench: every benchmark, then its figures. With --write-step-game N it only writes
 // the step benchmark's game of N walkers into a new program directory, prints that
-// directory and keeps it, so that qzrun can play the same game.
+// directory and keeps it, so that qzrun can play the same game. With --x11-window-steps
+// first it runs only the windowed step, on the X server that DISPLAY names.
 #include "bench/BenchFolder.h"
 #include "bench/Figures.h"
 #include "bench/Scripts.h"
@@ -41,9 +42,13 @@ int writeStepGame(std::string_view count)
 
 int main(int argc, char* argv[])
 {
-    // The windowed step shows real windows, always on the offscreen platform: no display
+    const bool onX11 = argc > 1 && std::string_view(argv[1]) == "--x11-window-steps";
+    // Otherwise the windowed step shows real windows on the offscreen platform: no display
     // needed, and the same work wherever it runs. A run processes pending events once.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", onX11 ? "xcb" : "offscreen");
+    static char onlyTheWindowedStep[] = "--benchmark_filter=^step_windows/";
+    if (onX11)
+        argv[1] = onlyTheWindowedStep;  // a later filter replaces it
     QApplication application(argc, argv);
     QZInterpreter::installRunHooks();
     if (argc == 3 && std::string_view(argv[1]) == "--write-step-game")
@@ -57,6 +62,6 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    reporter.printFigures();
+    reporter.printFigures(onX11 ? FigureReporter::Pass::OnX11 : FigureReporter::Pass::Main);
     return reporter.anyFailed() ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/, unless an existing build directory is
 # given first), runs them and ends with one line per goal, "FIGURE name value unit goal <= value";
-# "INFO name value unit" lines give the figures without a goal. Further arguments go to
+# "INFO name value unit" lines give the figures without a goal, among them the windowed step
+# on a private Xvfb where Xvfb is installed. Further arguments go to
 # quazel_bench (for example --benchmark_filter=step). Fails when a benchmark's run stops
 # with an error.
 set -euo pipefail
@@ -31,7 +32,19 @@ if [ -x /usr/bin/time ]; then
   fi
 fi
 
-# The qzrun line joins the other INFO lines, just before the first FIGURE line.
 # Medians of three runs each, since the machine is shared; later arguments override.
-"$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@" | awk -v info="INFO qzrun_peak_rss_n1000 $peak KB" \
-  '/^FIGURE / && !shown { print info; shown = 1 } { print } END { if (!shown) print info }'
+repeated=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+
+# The windowed step again with the game window on a real X server: a private Xvfb, which
+# the subshell's exit ends whatever happens; no lines where Xvfb is not installed.
+x11="$( (source "$root/tests/xvfb/xvfb-lib.sh"
+         start_xvfb 1280x1024 >&2
+         "$bench" --x11-window-steps "${repeated[@]}" | grep '^INFO ') || true)"
+
+# The qzrun and X server lines join the other INFO lines, just before the first FIGURE line.
+info="INFO qzrun_peak_rss_n1000 $peak KB"
+if [ -n "$x11" ]; then
+  info+=$'\n'"$x11"
+fi
+"$bench" "${repeated[@]}" "$@" | info="$info" \
+  awk '/^FIGURE / && !shown { print ENVIRON["info"]; shown = 1 } { print } END { if (!shown) print ENVIRON["info"] }'

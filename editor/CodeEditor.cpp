@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -205,8 +206,13 @@ void CodeEditor::buildMenus()
 bool CodeEditor::LoadFile(const std::string& filename)
 {
     const bool loaded = model.LoadFile(filename);
+    if (loaded) {
+        showState();
+        show();  // before the text: a text box resized with a long text in it lays out every line anew
+    }
     showModelText();
-    setVisible(loaded);
+    if (!loaded)
+        hide();
     return loaded;
 }
 
@@ -334,13 +340,15 @@ void CodeEditor::CodeView_GotFocus()
     showState();
 }
 
-void CodeEditor::CodeView_Change()
+// Only the change is converted, so a key costs the same in a long script as in a short one.
+void CodeEditor::CodeView_Change(int position, int removed, int added)
 {
     if (showingModel)
         return;
-    const QString shown = codeView->shownText();
-    model.textEdited(ViewText::toModel(shown),
-                     ViewText::modelPosition(shown, codeView->textCursor().selectionStart()));
+    QTextDocument& shown = *codeView->document();
+    model.textChanged(ViewText::modelChange(shown, model.text(), position, removed, added),
+                      ViewText::modelPosition(shown, codeView->textCursor().selectionStart()));
+    shownVersion = model.textVersion();
     showState();
 }
 
@@ -446,15 +454,17 @@ void CodeEditor::Minibuffer_KeyDown(const QKeyEvent& key)
 
 void CodeEditor::pullCaret()
 {
-    model.setCaret(ViewText::modelPosition(codeView->shownText(), codeView->textCursor().selectionStart()));
+    model.setCaret(ViewText::modelPosition(*codeView->document(), codeView->textCursor().selectionStart()));
 }
 
 void CodeEditor::showModelText()
 {
     showingModel = true;
-    const QString shown = ViewText::fromModel(model.text());
-    if (shown != codeView->shownText())
-        codeView->setPlainText(shown);
+    if (shownVersion != model.textVersion()) {
+        // The document's own, not the box's: the box would also set every character's format again.
+        codeView->document()->setPlainText(ViewText::fromModel(model.text()));
+        shownVersion = model.textVersion();
+    }
     QTextCursor caret = codeView->textCursor();
     caret.setPosition(ViewText::shownPosition(model.text(), model.caret()));
     codeView->setTextCursor(caret);

@@ -55,7 +55,7 @@ private:
     void CodeView_KeyUp() override;
     void CodeView_MouseUp() override;
     void CodeView_GotFocus() override;
-    void CodeView_Change() override;
+    void CodeView_Change(int position, int removed, int added) override;
     void Form_Resize();
     void Minibuffer_KeyDown(const QKeyEvent& key) override;
 
@@ -88,6 +88,7 @@ private:
 
     CodeEditorModel model;
     bool showingModel = false;
+    int shownVersion = 0;  // the model's text version that CodeView shows
     QWidget* inner = nullptr;
     CodeView* codeView = nullptr;
     QWidget* toolbar1 = nullptr;

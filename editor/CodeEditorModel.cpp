@@ -14,19 +14,21 @@
 
 #include <algorithm>
 
-void CodeEditorModel::textEdited(const std::string& edited, int caret)
+void CodeEditorModel::textChanged(const TextChange& change, int caret)
 {
-    if (edited != text_) {
-        text_ = edited;
-        markUnsaved();
-    }
+    changeText(change);
     caret_ = caret;
     UpdateCursorPos();
 }
 
+void CodeEditorModel::textEdited(const std::string& edited, int caret)
+{
+    textChanged(changeBetween(text_, edited), caret);
+}
+
 void CodeEditorModel::UpdateCursorPos()
 {
-    const EditorText::LineColumn at = EditorText::lineColumnAt(text_, caret_);
+    const EditorText::LineColumn at = lineMark.lineColumnAt(text_, caret_);
     DisplayCursorPos(at.line, at.column);
 }
 
@@ -101,9 +103,10 @@ void CodeEditorModel::UndoEdit()
         return;
     const int keptLine = curLine_;
     const int keptCol = curCol_;
-    std::string restored;
-    if (undoRing.UndoEdit(text_, restored)) {
-        replaceText(std::move(restored));
+    TextChange back;
+    if (undoRing.UndoEdit(text_, back)) {
+        applyChange(back);
+        caret_ = 0;
         SetCursorPos(keptLine, keptCol, false);
     }
     if (undoRing.undoCount() == 0)
@@ -120,9 +123,7 @@ bool CodeEditorModel::LoadFile(const std::string& filename)
     if (!GamePath::resolveGameFile(filename, path) || !loadScriptText(path, loaded))
         return false;
     QZ::SetLastGood("CodeEditor.LoadFile: loaded into CodeView");
-    text_ = std::move(loaded);
-    caret_ = 0;
-    UpdateCursorPos();
+    replaceText(loaded);
     caption_ = fileName();
     Unsaved = false;
     QZ::SetLastGood("CodeEditor.LoadFile: done");
@@ -232,14 +233,27 @@ void CodeEditorModel::endPrinting()
         statusText_ = Minibuffer::searchPrompt;
 }
 
-void CodeEditorModel::replaceText(std::string newText)
+void CodeEditorModel::replaceText(const std::string& newText)
 {
-    if (newText != text_) {
-        text_ = std::move(newText);
-        markUnsaved();
-    }
+    changeText(changeBetween(text_, newText));
     caret_ = 0;
     UpdateCursorPos();
+}
+
+void CodeEditorModel::changeText(const TextChange& change)
+{
+    if (text_.compare(std::size_t(change.position), std::size_t(change.removed), change.added) == 0)
+        return;
+    undoRing.changing(text_, change);
+    applyChange(change);
+}
+
+void CodeEditorModel::applyChange(const TextChange& change)
+{
+    lineMark.changing(text_, change);
+    text_.replace(std::size_t(change.position), std::size_t(change.removed), change.added);
+    ++textVersion_;
+    markUnsaved();
 }
 
 void CodeEditorModel::markUnsaved()

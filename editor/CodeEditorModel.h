@@ -5,6 +5,8 @@
 #pragma once
 
 #include "editor/CaretCommands.h"
+#include "editor/LineMark.h"
+#include "editor/TextChange.h"
 #include "editor/UndoRing.h"
 
 #include <string>
@@ -16,8 +18,12 @@ public:
     const std::string& text() const { return text_; }
     int caret() const { return caret_; }
     void setCaret(int position) { caret_ = position; }  // the text box's selection start
-    // The text box changed the text itself (typing, paste), leaving its caret at caret.
+    // The text box changed the text itself (typing, paste), leaving its caret at caret:
+    // as the change it reports, or as its whole new text.
+    void textChanged(const TextChange& change, int caret);
     void textEdited(const std::string& edited, int caret);
+    // Counts the text's changes, so a window knows whether it still shows this text.
+    int textVersion() const { return textVersion_; }
 
     int curLine() const { return curLine_; }
     int curCol() const { return curCol_; }
@@ -71,13 +77,19 @@ public:
 private:
     void DisplayCursorPos(int line, int col);
     // The whole text assigned anew: the caret goes to the start, as a text box's does.
-    void replaceText(std::string newText);
+    void replaceText(const std::string& newText);
+    // Every change of the text goes through these; the undo ring's own restore only
+    // through the second.
+    void changeText(const TextChange& change);
+    void applyChange(const TextChange& change);
     void markUnsaved();
     std::string fileName() const;
     void OpenMinibuffer();
     void searchNext();
 
     std::string text_;
+    int textVersion_ = 0;
+    LineMark lineMark;
     int caret_ = 0;
     int curLine_ = 0;
     int curCol_ = 0;

@@ -21,12 +21,8 @@ CodeView::CodeView(CodeViewEvents& events, QWidget* parent) : QPlainTextEdit(par
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { events_.CodeView_Change(); });
-}
-
-QString CodeView::shownText() const
-{
-    return ViewText::fromRawText(document()->toRawText());
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) { events_.CodeView_Change(position, removed, added); });
 }
 
 QString CodeView::selectedText() const

@@ -16,16 +16,16 @@ public:
     virtual void CodeView_KeyUp() = 0;
     virtual void CodeView_MouseUp() = 0;
     virtual void CodeView_GotFocus() = 0;
-    virtual void CodeView_Change() = 0;
+    // At position, removed characters replaced by added ones (the document's contentsChange).
+    virtual void CodeView_Change(int position, int removed, int added) = 0;
 };
 
 class CodeView : public QPlainTextEdit {
     Q_OBJECT
 public:
     CodeView(CodeViewEvents& events, QWidget* parent);
-    // The text and the selected text as shown, every character kept (toPlainText would
-    // turn a non-breaking space into a blank).
-    QString shownText() const;
+    // The selected text as shown, every character kept (toPlainText would turn a
+    // non-breaking space into a blank).
     QString selectedText() const;
 
 protected:

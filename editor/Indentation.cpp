@@ -1,7 +1,6 @@
 #include "editor/Indentation.h"
 
 #include "editor/TextPositions.h"
-#include "language/SourceLines.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -85,38 +84,48 @@ void StripControlChars(std::string& text)
 constexpr int DeepestIndentedLevel = 1000;
 constexpr std::size_t MostGrowth = 3;  // the text at most four times its size
 
+// Line by line over the text itself, each line written straight into the result: a load
+// runs this on every line of the script.
 void AutoIndentAll(std::string& text)
 {
     StripControlChars(text);
-    const SourceLines lines = SourceLines::fromText(text);
+    const std::string_view all = text;
     const std::size_t growthLeft = MostGrowth * text.size();
     std::size_t grown = 0;
     bool bounded = true;  // once a bound is passed, the remaining lines keep their own indentation
-    std::string result(lines(1));
-    std::string levelLine(lines(1));  // the last non-empty line done so far
-    bool haveLevelLine = !levelLine.empty();
-    for (int i = 2; i <= lines.upperBound(); ++i) {
+    std::size_t lineEnd = all.find("\r\n");
+    std::string result(all.substr(0, lineEnd));
+    result.reserve(all.size() + all.size() / 4);
+    // The last non-empty line done so far, within result.
+    std::size_t levelStart = 0;
+    std::size_t levelLength = result.size();
+    while (lineEnd != std::string_view::npos) {
+        const std::size_t start = lineEnd + 2;
+        lineEnd = all.find("\r\n", start);
+        const std::string_view line =
+            all.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
         result += "\r\n";
-        const bool emptyLastLine = i == lines.upperBound() && lines(i).empty();
-        if (emptyLastLine)
-            break;
+        if (lineEnd == std::string_view::npos && line.empty())
+            break;  // the text ends with a line break
         if (bounded) {
-            const std::string_view level = levelLine;
-            const int depth = levelOf(haveLevelLine ? &level : nullptr, lines(i));
-            const std::string line = atLevel(depth, lines(i));
-            const std::size_t growth = line.size() > lines(i).size() ? line.size() - lines(i).size() : 0;
+            const std::string_view level(result.data() + levelStart, levelLength);
+            const int depth = levelOf(levelLength > 0 ? &level : nullptr, line);
+            const std::string_view code = EditorText::trimmed(line);
+            const std::size_t length = 2 * std::size_t(depth) + code.size();
+            const std::size_t growth = length > line.size() ? length - line.size() : 0;
             bounded = depth <= DeepestIndentedLevel && grown + growth <= growthLeft;
             if (bounded) {
                 grown += growth;
-                result += line;
-                if (!line.empty()) {
-                    levelLine = line;
-                    haveLevelLine = true;
+                if (length > 0) {
+                    levelStart = result.size();
+                    levelLength = length;
                 }
+                result.append(2 * std::size_t(depth), ' ');
+                result += code;
                 continue;
             }
         }
-        result += lines(i);
+        result += line;
     }
     text = std::move(result);
 }

@@ -48,18 +48,6 @@ int wrappedColumn(std::string_view text, int p, int col)
 
 }  // namespace
 
-LineColumn lineColumnAt(std::string_view text, int caret)
-{
-    // Library searches, not a loop per character: a keystroke in a long script runs this.
-    const std::string_view before = text.substr(0, std::size_t(std::clamp(caret, 0, length(text))));
-    LineColumn at;
-    at.line += int(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lineFeed = before.rfind('\n');
-    const int lineStart = lineFeed == std::string_view::npos ? 0 : int(lineFeed) + 1;
-    at.column = 1 + caret - lineStart;
-    return at;
-}
-
 int caretFor(std::string_view text, int row, int col, bool allowwrap)
 {
     const int p = rowStart(text, row);

@@ -11,9 +11,6 @@ struct LineColumn {
     int column = 1;
 };
 
-// The caret's line and column, counting line feeds before it.
-LineColumn lineColumnAt(std::string_view text, int caret);
-
 // The caret position for a requested line and column: rows outside the text clamp to the
 // first or last line; without wrap a column stops at the line's end, with wrap it runs on
 // over the following lines (a line break counting as one column) or back for columns below 1.

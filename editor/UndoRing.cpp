@@ -2,29 +2,70 @@
 
 #include <algorithm>
 
+bool UndoRing::Snapshot::equals(const std::string& newer) const
+{
+    const std::size_t between = newer.size() - std::size_t(prefix + suffix);
+    return middle.size() == between && newer.compare(std::size_t(prefix), between, middle) == 0;
+}
+
+std::string UndoRing::Snapshot::restored(const std::string& newer) const
+{
+    std::string text = newer;
+    text.replace(std::size_t(prefix), newer.size() - std::size_t(prefix + suffix), middle);
+    return text;
+}
+
 bool UndoRing::SaveUndoState(const std::string& text)
 {
-    if (text == undoText[std::size_t(undoIndex)])
+    if (snapshots.empty() ? text == beforeOldest : snapshots.front().equals(text))
         return false;
-    undoIndex = (undoIndex + 1) % ringSlots;
-    undoCount_ = std::min(undoCount_ + 1, ringSlots);
-    undoText[std::size_t(undoIndex)] = text;
+    Snapshot same;
+    same.prefix = static_cast<int>(text.size());
+    snapshots.push_front(same);
+    if (undoCount() > ringSlots)
+        snapshots.pop_back();
+    if (undoCount() == ringSlots)
+        beforeOldest = std::string();  // it is the newest snapshot now
     return true;
 }
 
-bool UndoRing::UndoEdit(const std::string& current, std::string& restored)
+void UndoRing::changing(const std::string& text, const TextChange& change)
 {
-    while (undoCount_ > 0 && undoText[std::size_t(undoIndex)] == current)
-        dropNewest();
-    if (undoCount_ == 0)
+    if (snapshots.empty())
+        return;
+    Snapshot& newest = snapshots.front();
+    const int length = static_cast<int>(text.size());
+    if (newest.equals(text)) {  // kept around the change, so it stays as small as the change
+        newest.prefix = change.position;
+        newest.suffix = length - change.position;
+        newest.middle.clear();
+    }
+    const int prefix = std::min(newest.prefix, change.position);
+    const int suffix = std::min(newest.suffix, length - change.position - change.removed);
+    newest.middle = text.substr(std::size_t(prefix), std::size_t(newest.prefix - prefix)) + newest.middle
+                    + text.substr(std::size_t(length - newest.suffix), std::size_t(newest.suffix - suffix));
+    newest.prefix = prefix;
+    newest.suffix = suffix;
+}
+
+bool UndoRing::UndoEdit(const std::string& current, TextChange& back)
+{
+    while (!snapshots.empty() && snapshots.front().equals(current))
+        dropNewest(current);
+    if (snapshots.empty())
         return false;
-    restored = undoText[std::size_t(undoIndex)];
-    dropNewest();
+    const Snapshot& newest = snapshots.front();
+    back.position = newest.prefix;
+    back.removed = static_cast<int>(current.size()) - newest.prefix - newest.suffix;
+    back.added = newest.middle;
+    dropNewest(undoCount() == ringSlots ? newest.restored(current) : std::string());
     return true;
 }
 
-void UndoRing::dropNewest()
+// The next snapshot was kept against the dropped one, which is newest (the text from now on).
+void UndoRing::dropNewest(const std::string& newest)
 {
-    --undoCount_;
-    undoIndex = (undoIndex + ringSlots - 1) % ringSlots;
+    if (undoCount() == ringSlots)
+        beforeOldest = newest;
+    snapshots.pop_front();
 }

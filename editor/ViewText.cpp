@@ -2,6 +2,12 @@
 
 #include "platform/Cp1252.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
 namespace ViewText {
 
 std::string toModel(const QString& shown)
@@ -41,6 +47,27 @@ int shownPosition(const std::string& text, int modelPosition)
     if (!before.empty() && before.back() == '\r' && text.compare(before.size(), 1, "\n") == 0)
         --position;  // between CR and LF: before the line break
     return position;
+}
+
+int modelPosition(const QTextDocument& shown, int shownPosition)
+{
+    const int position = std::clamp(shownPosition, 0, shown.characterCount() - 1);
+    return position + shown.findBlock(position).blockNumber();
+}
+
+TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added)
+{
+    TextChange change;
+    change.position = modelPosition(shown, position);
+    std::size_t end = std::size_t(change.position);
+    for (int i = 0; i < removed && end < text.size(); ++i)
+        end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    change.removed = static_cast<int>(end) - change.position;
+    QTextCursor part(&shown);
+    part.setPosition(position);
+    part.setPosition(position + added, QTextCursor::KeepAnchor);
+    change.added = toModel(fromRawText(part.selectedText()));
+    return change;
 }
 
 QString acceptable(const QString& typed)

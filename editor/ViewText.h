@@ -2,8 +2,12 @@
 // These map between that and the model's Windows-1252 text with CR LF pairs.
 #pragma once
 
+#include "editor/TextChange.h"
+
 #include <QString>
 #include <string>
+
+class QTextDocument;
 
 namespace ViewText {
 
@@ -16,6 +20,13 @@ QString fromModel(const std::string& text);
 // Caret positions: a CR LF pair is two model characters but one shown character.
 int modelPosition(const QString& shown, int shownPosition);
 int shownPosition(const std::string& text, int modelPosition);
+
+// The same in the text box's document, at the cost of a lookup: every block before a
+// position ends in one line break, a CR LF pair in the model's text.
+int modelPosition(const QTextDocument& shown, int shownPosition);
+// The document's contentsChange (at position, removed characters replaced by added ones)
+// as a change of the model's text, which is as it was before.
+TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added);
 
 // What may enter the text: every character Windows-1252 cannot hold becomes "?".
 QString acceptable(const QString& typed);

@@ -5,6 +5,8 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
+#include <array>
+
 bool QZLClassExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
     const int h = curIndex;
@@ -51,20 +53,41 @@ bool QZLClassExp::Parse(const SourceLines& rawCode, int& curIndex)
     }
 }
 
+namespace {
+
+// In the order of SpriteEvent.
+const std::array<std::string, 5> eventNames = {"normal", "collision", "mapchange", "create",
+                                               "destroy"};
+
+}  // namespace
+
+bool QZLClassExp::eventOf(const std::string& name, SpriteEvent& event)
+{
+    for (std::size_t i = 0; i < eventNames.size(); ++i)
+        if (name == eventNames[i]) {
+            event = SpriteEvent(i);
+            return true;
+        }
+    return false;
+}
+
+const std::string& QZLClassExp::eventName(SpriteEvent event)
+{
+    return eventNames[std::size_t(event)];
+}
+
+const QZLExpPtr& QZLClassExp::eventExp(SpriteEvent event) const
+{
+    const QZLExpPtr* lists[] = {&normal, &collision, &mapChange, &Create, &destroy};
+    return *lists[std::size_t(event)];
+}
+
 bool QZLClassExp::getEventExp(const std::string& EventName, QZLExpPtr& exp) const
 {
-    if (EventName == "normal")
-        exp = normal;
-    else if (EventName == "collision")
-        exp = collision;
-    else if (EventName == "create")
-        exp = Create;
-    else if (EventName == "destroy")
-        exp = destroy;
-    else if (EventName == "mapchange")
-        exp = mapChange;
-    else
+    SpriteEvent event;
+    if (!eventOf(EventName, event))
         return false;
+    exp = eventExp(event);
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The five sprite events: each class has one statement list per event.
+enum class SpriteEvent { Normal, Collision, MapChange, Create, Destroy };
+
 class QZLClassExp {
 public:
     QZLExpPtr normal = std::make_shared<QZLExp>();
@@ -16,5 +19,9 @@ public:
 
     bool Parse(const SourceLines& rawCode, int& curIndex);
     bool getEventExp(const std::string& EventName, QZLExpPtr& exp) const;
+    const QZLExpPtr& eventExp(SpriteEvent event) const;
+    // The event a block or a trigger names; false for a name that is no event.
+    static bool eventOf(const std::string& name, SpriteEvent& event);
+    static const std::string& eventName(SpriteEvent event);
     void Display(int n) const;
 };

@@ -2,8 +2,10 @@
 // implements it; tests use a recording fake.
 #pragma once
 
+#include "language/QZLObjectExp.h"
 #include "language/QZLSprite.h"
 #include "language/QZLValueExp.h"
+#include "language/SpriteProperty.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +20,13 @@ public:
     // "joystick"); reports what it does not serve itself.
     virtual bool getProperty(const std::string& object, const std::string& property,
                              QZLValueExp& value, int linenum) = 0;
+    // getProperty of "me" or "it" with the property found when parsed (None for a name no
+    // sprite property has): the runtime serves it without comparing names.
+    virtual bool getSpriteProperty(const QZLObjectExp& sprite, SpriteProperty /*property*/,
+                                   const std::string& propertyName, QZLValueExp& value, int linenum)
+    {
+        return getProperty(sprite.getName(), propertyName, value, linenum);
+    }
     // The value object the variable holds, shared; false when it was never set.
     virtual bool getVariable(const QZLVarExp& var, QZLValue& value, int linenum) = 0;
     // False, without a message, when the value's type is not the variable's.

@@ -1,18 +1,22 @@
 // Object names: the only words that may stand before a property's ".".
 #include "language/QZLObjectExp.h"
 
+#include <iterator>
+
 namespace {
 
-// "mouse" and "joystick" are names only; the runtime gives them no properties.
+// In the order of QZLObjectExp::Kind. "mouse" and "joystick" are names only; the runtime
+// gives them no properties.
 constexpr std::string_view objectNames[] = {"me", "it", "game", "keyboard", "mouse", "joystick"};
 
 }  // namespace
 
 bool QZLObjectExp::Parse(std::string_view s)
 {
-    for (std::string_view name : objectNames) {
-        if (s == name) {
+    for (std::size_t i = 0; i < std::size(objectNames); ++i) {
+        if (s == objectNames[i]) {
             id = std::string(s);
+            kind = Kind(i);
             return true;
         }
     }

@@ -6,10 +6,13 @@
 
 class QZLObjectExp {
 public:
+    enum Kind { Me, It, Game, Keyboard, Mouse, Joystick };
+
     std::string id;
+    Kind kind = Me;  // the object id names, found when parsed
 
     bool Parse(std::string_view s);
     const std::string& toString() const { return id; }
     const std::string& getName() const { return id; }
-    bool isSprite() const { return id == "me" || id == "it"; }
+    bool isSprite() const { return kind == Me || kind == It; }
 };

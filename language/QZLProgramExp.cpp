@@ -29,10 +29,16 @@ bool QZLProgramExp::getSubStateExp(const std::string& statelabel,
 bool QZLProgramExp::getEventExp(const std::string& classn, const std::string& evt,
                                 QZLExpPtr& exp) const
 {
+    const std::shared_ptr<const QZLClassExp> found = findClass(classn);
+    return found && found->getEventExp(evt, exp);
+}
+
+std::shared_ptr<const QZLClassExp> QZLProgramExp::findClass(const std::string& classn) const
+{
     for (int i = 0; i <= lastClass; ++i)
         if (classNames[i] == classn)
-            return classExps[i]->getEventExp(evt, exp);
-    return false;
+            return classExps[i];
+    return nullptr;
 }
 
 bool QZLProgramExp::Parse(const SourceLines& rawCode, int curIndex)

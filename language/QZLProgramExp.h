@@ -21,6 +21,8 @@ public:
     bool getSubStateExp(const std::string& statelabel, const std::string& substatelabel,
                         QZLExpPtr& exp) const;
     bool getEventExp(const std::string& classn, const std::string& evt, QZLExpPtr& exp) const;
+    // The class block of that name, compared case-sensitively; nullptr when there is none.
+    std::shared_ptr<const QZLClassExp> findClass(const std::string& classn) const;
     bool Parse(const SourceLines& rawCode, int curIndex);
     void Display(int n) const;
     bool knownClass(const std::string& classn) const;

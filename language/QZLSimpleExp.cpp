@@ -100,6 +100,8 @@ bool QZLSimpleExp::Parse(std::string_view s)
     if (dot != std::string_view::npos && objectExp.Parse(s.substr(0, dot))) {
         operandKind = Property;
         propertyName = std::string(s.substr(dot + 1));
+        if (objectExp.isSprite())
+            spriteProperty = spritePropertyOf(propertyName);
         return true;
     }
     if (QZParse::startsWith(s, "random(")) {
@@ -131,10 +133,16 @@ bool QZLSimpleExp::evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const
         x = valueExp;
         return true;
     case Property: {
-        auto fresh = std::make_shared<QZLValueExp>();
-        if (!ctx.getProperty(objectExp.getName(), propertyName, *fresh, linenum))
+        // Values are never changed once handed out: one still held elsewhere stays as it is.
+        if (!propertyValue || propertyValue.use_count() > 1)
+            propertyValue = std::make_shared<QZLValueExp>();
+        const bool found = objectExp.isSprite()
+                               ? ctx.getSpriteProperty(objectExp, spriteProperty, propertyName,
+                                                       *propertyValue, linenum)
+                               : ctx.getProperty(objectExp.getName(), propertyName, *propertyValue, linenum);
+        if (!found)
             return false;
-        x = std::move(fresh);
+        x = propertyValue;
         return true;
     }
     case Random:

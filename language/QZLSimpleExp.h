@@ -5,6 +5,7 @@
 #include "language/QZLObjectExp.h"
 #include "language/QZLValueExp.h"
 #include "language/QZLVarExp.h"
+#include "language/SpriteProperty.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<QZLValueExp> valueExp;
     QZLObjectExp objectExp;
     std::string propertyName;
+    SpriteProperty spriteProperty = SpriteProperty::None;  // of a sprite's property
     std::unique_ptr<QZLSimpleExp> randomLow;
     std::unique_ptr<QZLSimpleExp> randomHigh;
 
@@ -29,4 +31,8 @@ public:
     // reported, so a statement only stops.
     bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;
     std::string toString() const;
+
+private:
+    // A property's last value, filled again when nobody holds it any more.
+    mutable std::shared_ptr<QZLValueExp> propertyValue;
 };

@@ -4,6 +4,7 @@
 
 #include "language/QZLValueExp.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ public:
 
     int vartype = 0;
     std::string varname;
+    // Where the run's variable store last found this variable, so that it looks the name
+    // up once, not at every statement; only the store reads and writes it.
+    struct StoreSlot {
+        std::uint64_t store = 0;
+        int index = -1;
+    };
+    mutable StoreSlot storeSlot;
 
     bool Parse(std::string_view s);
     std::string toString() const;

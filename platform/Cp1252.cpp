@@ -80,10 +80,18 @@ QString toUnicode(std::string_view bytes)
     return text;
 }
 
+// One pass: QString::replace of a two-character text moves the rest of the string again and
+// again, so a text of a million line breaks took minutes.
 QString toShownText(std::string_view bytes)
 {
-    QString shown = toUnicode(bytes);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString shown(qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* out = shown.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;  // the LF that follows stands for the pair
+        *out++ = QChar(unicodeOf(static_cast<unsigned char>(bytes[i])));
+    }
+    shown.truncate(out - shown.constData());
     return shown;
 }
 

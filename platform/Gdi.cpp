@@ -163,35 +163,119 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
                    reinterpret_cast<const QRgb*>(in) + columns.from, columns.count, rop);
 }
 
+namespace {
+
+// An image's pixels and their layout, found once for many transfers.
+template <class Byte>
+struct Pixels {
+    Byte* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
+Pixels<uchar> writablePixels(QImage& image)
+{
+    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
+}
+
+Pixels<const uchar> readablePixels(const QImage& image)
+{
+    return {image.constBits(), image.bytesPerLine(), image.width(), image.height()};
+}
+
+// A transfer of w x h pixels from (from, sy) to (at, y): the spans of the rows and of the
+// mask's and the image's columns after clipping.
+struct MaskedSpans {
+    Span rows;
+    Span maskColumns;
+    Span imageColumns;
+};
+
+MaskedSpans clipMasked(const MaskedBlit& b, const Pixels<uchar>& out, const Pixels<const uchar>& in)
+{
+    using Wide = std::int64_t;
+    // Most sprites lie inside the display: nothing to clip.
+    if (b.x >= 0 && b.y >= 0 && b.w > 0 && b.h > 0 && b.imageX >= 0 && b.maskX >= 0 && b.sy >= 0
+        && Wide(b.x) + b.w <= out.width && Wide(b.y) + b.h <= out.height
+        && Wide(b.imageX) + b.w <= in.width && Wide(b.maskX) + b.w <= in.width
+        && Wide(b.sy) + b.h <= in.height)
+        return {{b.y, b.sy, b.h}, {b.x, b.maskX, b.w}, {b.x, b.imageX, b.w}};
+    return {clipTransfer(b.y, b.sy, b.h, out.height, in.height),
+            clipTransfer(b.x, b.maskX, b.w, out.width, in.width),
+            clipTransfer(b.x, b.imageX, b.w, out.width, in.width)};
+}
+
+// The mask ANDed and the image ORed in, row by row; false, with nothing drawn, where the
+// two would clip apart, so that only the two separate calls give the result.
+bool maskRows(const Pixels<uchar>& out, const Pixels<const uchar>& in, const MaskedBlit& blit)
+{
+    const MaskedSpans spans = clipMasked(blit, out, in);
+    const Span& columns = spans.maskColumns;
+    if (columns.at != spans.imageColumns.at || columns.count != spans.imageColumns.count)
+        return false;
+    if (spans.rows.count <= 0 || columns.count <= 0)
+        return true;
+    const uchar* from = in.bits + spans.rows.from * in.stride;
+    uchar* to = out.bits + spans.rows.at * out.stride;
+    for (std::int64_t r = 0; r < spans.rows.count; ++r, from += in.stride, to += out.stride) {
+        QRgb* __restrict pixel = reinterpret_cast<QRgb*>(to) + columns.at;
+        const QRgb* __restrict mask = reinterpret_cast<const QRgb*>(from) + columns.from;
+        const QRgb* __restrict image = reinterpret_cast<const QRgb*>(from) + spans.imageColumns.from;
+        for (std::int64_t i = 0; i < columns.count; ++i)
+            pixel[i] = (pixel[i] & mask[i]) | image[i];
+    }
+    return true;
+}
+
+// As MaskBlt always has: the source taken before dst is touched, and where source and
+// destination are one image, or the two would clip apart, both calls one after the other.
+void maskBltApart(QImage& dst, const MaskedBlit& blit)
+{
+    const QImage source = sourcePixels(*blit.src);
+    if (!makeSurface(dst))
+        return;
+    if (blit.src != &dst && maskRows(writablePixels(dst), readablePixels(source), blit))
+        return;
+    BitBlt(dst, blit.x, blit.y, blit.w, blit.h, source, blit.maskX, blit.sy, SRCAND);
+    BitBlt(dst, blit.x, blit.y, blit.w, blit.h, source, blit.imageX, blit.sy, SRCPAINT);
+}
+
+}  // namespace
+
 void MaskBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int imageX, int maskX,
              int sy)
 {
-    if (src.isNull())
-        return;
-    const QImage source = sourcePixels(src);
-    if (!makeSurface(dst))
-        return;
-    const Span maskColumns = clipTransfer(x, maskX, w, dst.width(), source.width());
-    const Span imageColumns = clipTransfer(x, imageX, w, dst.width(), source.width());
-    // The second call would see the first one's writes, or clip otherwise: keep both calls.
-    if (&src == &dst || maskColumns.at != imageColumns.at || maskColumns.count != imageColumns.count) {
-        BitBlt(dst, x, y, w, h, source, maskX, sy, SRCAND);
-        BitBlt(dst, x, y, w, h, source, imageX, sy, SRCPAINT);
-        return;
-    }
-    const Span rows = clipTransfer(y, sy, h, dst.height(), source.height());
-    if (rows.count <= 0 || maskColumns.count <= 0)
-        return;
-    const qsizetype inStride = source.bytesPerLine();
-    const qsizetype outStride = dst.bytesPerLine();
-    const uchar* in = source.constBits() + rows.from * inStride;
-    uchar* out = dst.bits() + rows.at * outStride;
-    for (std::int64_t r = 0; r < rows.count; ++r, in += inStride, out += outStride) {
-        QRgb* pixel = reinterpret_cast<QRgb*>(out) + maskColumns.at;
-        const QRgb* mask = reinterpret_cast<const QRgb*>(in) + maskColumns.from;
-        const QRgb* image = reinterpret_cast<const QRgb*>(in) + imageColumns.from;
-        for (std::int64_t i = 0; i < maskColumns.count; ++i)
-            pixel[i] = (pixel[i] & mask[i]) | image[i];
+    MaskBlts(dst, {{&src, x, y, w, h, imageX, maskX, sy}});
+}
+
+void MaskBlts(QImage& dst, const std::vector<MaskedBlit>& blits)
+{
+    // The common case reads each source in place: dst's pixels taken once, and a source's
+    // for as long as the blits share it. After a blit apart dst may be detached: taken again.
+    Pixels<uchar> out;
+    const QImage* source = nullptr;
+    Pixels<const uchar> in;
+    for (const MaskedBlit& blit : blits) {
+        if (blit.src != source || !out.bits) {
+            if (blit.src->isNull())
+                continue;
+            if (!makeSurface(dst))
+                return;
+            if (blit.src == &dst || blit.src->format() != surfaceFormat) {
+                maskBltApart(dst, blit);
+                out = {};
+                continue;
+            }
+            if (!out.bits)
+                out = writablePixels(dst);
+            source = blit.src;
+            in = readablePixels(*source);
+        }
+        if (!maskRows(out, in, blit)) {
+            maskBltApart(dst, blit);
+            out = {};
+        }
     }
 }
 

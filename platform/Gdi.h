@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <vector>
 
 namespace Gdi {
 
@@ -25,6 +26,23 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
 // at (imageX, sy), both from src, with the same result as the two calls but in one pass.
 void MaskBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int imageX, int maskX,
              int sy);
+
+// One MaskBlt's arguments.
+struct MaskedBlit {
+    const QImage* src = nullptr;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int imageX = 0;
+    int maskX = 0;
+    int sy = 0;
+    bool operator==(const MaskedBlit&) const = default;
+};
+
+// MaskBlt of each in order, the destination's pixels taken once for all of them: a frame's
+// sprites, where taking them per sprite costs as much as drawing a small one.
+void MaskBlts(QImage& dst, const std::vector<MaskedBlit>& blits);
 
 // Nearest neighbour (COLORONCOLOR): destination pixel (x + dx, y + dy) takes source pixel
 // (sx + floor(dx * sw / w), sy + floor(dy * sh / h)).

@@ -3,28 +3,44 @@
 #include "runtime/CollisionGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double CellSize = 8;
+constexpr std::size_t SmallestTable = 64;
+
+// The neighbours of a cell, so that the one opposite neighbour k is 7 - k.
+constexpr int Steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+// A coordinate's cell on one axis. From 2^63 out, where neighbouring doubles lie 2048 units
+// apart and only equal coordinates collide, each double is a cell of its own, numbered on
+// from 2^61 so that no cell number overflows.
+std::int64_t cellOnAxis(double v)
+{
+    constexpr double Edge = 0x1p63;
+    if (std::abs(v) < Edge)
+        return std::int64_t(std::floor(v / CellSize));
+    const std::int64_t rank = (std::int64_t(1) << 61) + std::bit_cast<std::int64_t>(std::abs(v))
+                              - std::bit_cast<std::int64_t>(Edge);
+    return v < 0 ? -rank : rank;
+}
 
 }  // namespace
 
 bool CollisionGrid::closeEnough(const QZSprite& a, const QZSprite& b)
 {
-    return std::abs(b.getX() - a.getX()) < CollisionBox && std::abs(b.getY() - a.getY()) < CollisionBox;
+    return closeEnough(a.getX(), a.getY(), b.getX(), b.getY());
 }
 
-int CollisionGrid::cellAt(const QZSprite& sprite)
+bool CollisionGrid::cellAt(const QZSprite& sprite, Cell& cell)
 {
     if (!std::isfinite(sprite.getX()) || !std::isfinite(sprite.getY()))
-        return Never;
-    const double column = std::floor(sprite.getX() / CellSize) + Side / 2;
-    const double row = std::floor(sprite.getY() / CellSize) + Side / 2;
-    if (column < 0 || column >= Side || row < 0 || row >= Side)
-        return Far;
-    return int(row) * Side + int(column);
+        return false;
+    cell = {cellOnAxis(sprite.getX()), cellOnAxis(sprite.getY())};
+    return true;
 }
 
 void CollisionGrid::collisionsOf(const std::vector<std::shared_ptr<QZSprite>>& sprites, int count, int s,
@@ -32,83 +48,150 @@ void CollisionGrid::collisionsOf(const std::vector<std::shared_ptr<QZSprite>>& s
 {
     out.clear();
     sync(sprites, count);
-    const int cell = cellAt(*sprites[std::size_t(s)]);
-    if (cell != cellOf[std::size_t(s)]) {
-        remove(s);
-        insert(s, cell);
-    }
     const QZSprite& mover = *sprites[std::size_t(s)];
-    if (cell == Never)
-        return;
-    if (cell == Far) {
-        // Rare: a sprite far out is tested against all, as the rule is written.
-        for (int j = 0; j < count; ++j)
-            if (j != s && closeEnough(mover, *sprites[std::size_t(j)]))
-                out.push_back(j);
-        return;
+    Cell cell;
+    const bool finite = cellAt(mover, cell);
+    Slot& slot = placements[std::size_t(s)];
+    if (finite && slot.entry != Never && cells[std::size_t(slot.entry)] == cell) {
+        slot.x = mover.getX();
+        slot.y = mover.getY();
+    } else {
+        remove(s);
+        if (!finite)
+            return;
+        insert(s, mover, cell);
     }
-    gatherAround(cell, out);
-    out.insert(out.end(), farSlots.begin(), farSlots.end());
-    std::erase_if(out, [&](int j) { return j == s || !closeEnough(mover, *sprites[std::size_t(j)]); });
-    std::sort(out.begin(), out.end());
+    gatherAround(mover, s, out);
 }
 
 void CollisionGrid::sync(const std::vector<std::shared_ptr<QZSprite>>& sprites, int count)
 {
     if (!valid || count < placed) {
-        head.assign(std::size_t(Side) * Side, -1);
-        farSlots.clear();
         placed = 0;
+        rebuild(count);
         valid = true;
     }
-    if (std::size_t(count) > cellOf.size()) {
-        cellOf.resize(std::size_t(count));
-        next.resize(std::size_t(count));
-        previous.resize(std::size_t(count));
-    }
+    if (std::size_t(count) > placements.size())
+        placements.resize(std::size_t(count));
     // Sprites created since the last look join where they are now.
-    for (; placed < count; ++placed)
-        insert(placed, cellAt(*sprites[std::size_t(placed)]));
+    for (; placed < count; ++placed) {
+        const QZSprite& sprite = *sprites[std::size_t(placed)];
+        placements[std::size_t(placed)].entry = Never;
+        Cell cell;
+        if (cellAt(sprite, cell))
+            insert(placed, sprite, cell);
+    }
 }
 
-void CollisionGrid::insert(int i, int cell)
+// A table at least four times the sprites, so that it is never more than half full before
+// as many new cells have been entered as there are sprites; the empty cells are dropped.
+void CollisionGrid::rebuild(int sprites)
 {
-    const auto slot = std::size_t(i);
-    cellOf[slot] = cell;
-    if (cell == Far)
-        farSlots.push_back(i);
-    if (cell < 0)
-        return;
-    const int first = head[std::size_t(cell)];
-    next[slot] = first;
-    previous[slot] = -1;
+    const std::size_t size = std::bit_ceil(std::max(SmallestTable, 4 * std::size_t(sprites + 1)));
+    const std::vector<Cell> oldCells = std::exchange(cells, std::vector<Cell>(size));
+    heads.assign(size + 1, Free);
+    heads[size] = -1;
+    around.resize(size);
+    missing = int(size);
+    shift = 64 - std::countr_zero(size);
+    usedEntries = 0;
+    for (int i = 0; i < placed; ++i) {
+        const int entry = placements[std::size_t(i)].entry;
+        if (entry == Never)
+            continue;
+        const Cell cell = oldCells[std::size_t(entry)];
+        const int found = find(cell);
+        link(i, heads[std::size_t(found)] == Free ? enter(cell) : found);
+    }
+}
+
+// The cell's entry, or the free entry where it belongs.
+int CollisionGrid::find(const Cell& cell) const
+{
+    const std::uint64_t hash = (std::uint64_t(cell.column) * 0x9E3779B97F4A7C15u + std::uint64_t(cell.row))
+                               * 0xC2B2AE3D27D4EB4Fu;
+    const std::size_t mask = cells.size() - 1;
+    std::size_t entry = std::size_t(hash >> shift);
+    while (heads[entry] != Free && !(cells[entry] == cell))
+        entry = (entry + 1) & mask;
+    return int(entry);
+}
+
+// A new entry for the cell, which has none, linked both ways with its neighbours' entries.
+int CollisionGrid::enter(const Cell& cell)
+{
+    const int entry = find(cell);
+    const auto e = std::size_t(entry);
+    cells[e] = cell;
+    heads[e] = -1;
+    ++usedEntries;
+    for (int k = 0; k < 8; ++k) {
+        const int neighbour = find({cell.column + Steps[k][0], cell.row + Steps[k][1]});
+        if (heads[std::size_t(neighbour)] == Free) {
+            around[e][std::size_t(k)] = missing;
+        } else {
+            around[e][std::size_t(k)] = neighbour;
+            around[std::size_t(neighbour)][std::size_t(7 - k)] = entry;
+        }
+    }
+    return entry;
+}
+
+void CollisionGrid::insert(int i, const QZSprite& sprite, const Cell& cell)
+{
+    Slot& slot = placements[std::size_t(i)];
+    slot.x = sprite.getX();
+    slot.y = sprite.getY();
+    int entry = find(cell);
+    if (heads[std::size_t(entry)] == Free) {
+        if (2 * std::size_t(usedEntries + 1) > cells.size())
+            rebuild(placed);
+        entry = enter(cell);
+    }
+    link(i, entry);
+}
+
+void CollisionGrid::link(int i, int entry)
+{
+    Slot& slot = placements[std::size_t(i)];
+    const int first = heads[std::size_t(entry)];
+    slot.entry = entry;
+    slot.next = first;
+    slot.previous = -1;
     if (first >= 0)
-        previous[std::size_t(first)] = i;
-    head[std::size_t(cell)] = i;
+        placements[std::size_t(first)].previous = i;
+    heads[std::size_t(entry)] = i;
 }
 
 void CollisionGrid::remove(int i)
 {
-    const auto slot = std::size_t(i);
-    const int cell = cellOf[slot];
-    if (cell == Far)
-        std::erase(farSlots, i);
-    if (cell < 0)
+    Slot& slot = placements[std::size_t(i)];
+    if (slot.entry == Never)
         return;
-    if (previous[slot] >= 0)
-        next[std::size_t(previous[slot])] = next[slot];
+    if (slot.previous >= 0)
+        placements[std::size_t(slot.previous)].next = slot.next;
     else
-        head[std::size_t(cell)] = next[slot];
-    if (next[slot] >= 0)
-        previous[std::size_t(next[slot])] = previous[slot];
+        heads[std::size_t(slot.entry)] = slot.next;
+    if (slot.next >= 0)
+        placements[std::size_t(slot.next)].previous = slot.previous;
+    slot.entry = Never;
 }
 
-void CollisionGrid::gatherAround(int cell, std::vector<int>& out) const
+void CollisionGrid::gatherAround(const QZSprite& mover, int s, std::vector<int>& out) const
 {
-    const int row = cell / Side;
-    const int column = cell % Side;
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, Side - 1); ++r)
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, Side - 1); ++c)
-            for (int j = head[std::size_t(r * Side + c)]; j >= 0; j = next[std::size_t(j)])
+    const double x = mover.getX();
+    const double y = mover.getY();
+    const auto visit = [&](int entry) {
+        for (int j = heads[std::size_t(entry)]; j >= 0;) {
+            const Slot& other = placements[std::size_t(j)];
+            if (j != s && closeEnough(x, y, other.x, other.y))
                 out.push_back(j);
+            j = other.next;
+        }
+    };
+    const int own = placements[std::size_t(s)].entry;
+    visit(own);
+    for (int neighbour : around[std::size_t(own)])
+        visit(neighbour);
+    std::sort(out.begin(), out.end());
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -121,24 +122,29 @@ void QZContext::Quantum()
         frameBanner();
     }
     currentSubState = "loop";
-    DrawFrame();
+    drawFrame(FrameDrawing::UnlessShown);
     if (!runBlock("loop") || !DoSpriteEvents())
         return;
     if (!nextState.empty()) {
         currentState = nextState;
         currentSubState = "initialize";
     }
-    DrawFrame();
+    drawFrame(FrameDrawing::UnlessShown);
 }
 
 void QZContext::DrawFrame()
 {
-    QImage& display = gameScreen.Display;
-    Gdi::BitBlt(display, 0, 0, GAMEWIDTH, GAMEHEIGHT, gameScreen.Background, 0, 0, Gdi::SRCCOPY);
-    if (Seams::workbench().OptionShowMap())
-        map().Draw(display, GAMEWIDTH, GAMEHEIGHT, -1);
-    for (int i = 0; i < spriteCount; ++i)
-        sprites[static_cast<std::size_t>(i)]->Draw(*this);
+    drawFrame(FrameDrawing::Always);
+}
+
+void QZContext::drawFrame(FrameDrawing drawing)
+{
+    const QZMap* overlay = Seams::workbench().OptionShowMap() ? &gameMap : nullptr;
+    plannedFrame.plan(gameScreen, GAMEWIDTH, GAMEHEIGHT, overlay, sprites, spriteCount);
+    if (drawing == FrameDrawing::Always || !plannedFrame.shownBy(composedFrame)) {
+        plannedFrame.compose(gameScreen, overlay);
+        std::swap(composedFrame, plannedFrame);
+    }
     Seams::gameView().refreshDisplay();
 }
 

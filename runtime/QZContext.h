@@ -7,6 +7,7 @@
 #include "language/QZLProgramExp.h"
 #include "language/SourceLines.h"
 #include "runtime/CollisionGrid.h"
+#include "runtime/FramePlan.h"
 #include "runtime/GameScreen.h"
 #include "runtime/QZEvent.h"
 #include "runtime/QZGame.h"
@@ -52,6 +53,8 @@ public:
     bool knownClass(const std::string& classname) override;
     bool getProperty(const std::string& obj, const std::string& property, QZLValueExp& x,
                      int linenum) override;
+    bool getSpriteProperty(const QZLObjectExp& sprite, SpriteProperty property,
+                           const std::string& propertyName, QZLValueExp& x, int linenum) override;
     bool getVariable(const QZLVarExp& var, QZLValue& x, int linenum) override;
     bool setVariable(const QZLVarExp& var, const QZLValue& val) override;
     bool changeVariable(const QZLVarExp& var, const QZLValueExp& val) override;
@@ -92,7 +95,18 @@ public:
 
 private:
     void frameBanner();
+    // The sprite bound as "it" or else "me", its pointer not copied; nullptr, reported,
+    // while none is bound.
+    QZSprite* boundSprite(bool it, int linenum) const;
+    // TriggerEvent of an event known by its kind.
+    bool triggerEvent(int s, SpriteEvent event, int s2);
+    // The blocks of the sprite's class; nullptr when the program has no such class.
+    const QZLClassExp* classOf(QZSprite& sprite) const;
     bool runBlock(const std::string& substate);
+    // A step's frames skip what the display shows already: the frame before the LOOP
+    // block mostly equals the last one of the step before.
+    enum class FrameDrawing { Always, UnlessShown };
+    void drawFrame(FrameDrawing drawing);
 
     VariableStore variables;
     std::string currentState;
@@ -122,4 +136,6 @@ private:
     std::int32_t idCounter = 0;
     std::vector<std::shared_ptr<QZGraphic>> graphics;
     GameScreen gameScreen;
+    FramePlan composedFrame;  // the last frame composed on the display
+    FramePlan plannedFrame;
 };

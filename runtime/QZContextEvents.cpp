@@ -6,22 +6,40 @@
 
 #include <utility>
 
+namespace {
+
+bool cannotTrigger(int s, const std::string& evt)
+{
+    QZInterpreter::ReportError("[Internal Error!] Unable to trigger event " + std::to_string(s) + "." + evt,
+                               1);
+    return false;
+}
+
+}  // namespace
+
 bool QZContext::TriggerEvent(int s, const std::string& evt, int s2)
 {
-    QZLExpPtr exp;
-    if (s < 0 || s >= static_cast<int>(sprites.size()) ||
-        !programTree()->getEventExp(sprites[static_cast<std::size_t>(s)]->getClass(), evt, exp)) {
-        QZInterpreter::ReportError("[Internal Error!] Unable to trigger event " + std::to_string(s) +
-                                       "." + evt,
-                                   1);
-        return false;
-    }
+    SpriteEvent event;
+    return QZLClassExp::eventOf(evt, event) ? triggerEvent(s, event, s2) : cannotTrigger(s, evt);
+}
+
+const QZLClassExp* QZContext::classOf(QZSprite& sprite) const
+{
+    if (!sprite.classBlock)
+        sprite.classBlock = programTree()->findClass(sprite.getClass());
+    return sprite.classBlock.get();
+}
+
+bool QZContext::triggerEvent(int s, SpriteEvent event, int s2)
+{
+    if (s < 0 || s >= static_cast<int>(sprites.size()) || !classOf(*sprites[static_cast<std::size_t>(s)]))
+        return cannotTrigger(s, QZLClassExp::eventName(event));
     if (eventCount > EventCapacity - 1) {
         QZInterpreter::ReportError("[Internal Error!] Too many simultaneous events! @@@", 1);
         return false;
     }
     QZEvent& queued = events[static_cast<std::size_t>((eventHead + eventCount) % EventCapacity)];
-    queued.EventName = evt;
+    queued.Event = event;
     queued.SpriteNumber = s;
     queued.ItNumber = s2;
     ++eventCount;
@@ -39,24 +57,25 @@ bool QZContext::FireEvent()
     eventHead = (eventHead + 1) % EventCapacity;
     --eventCount;
 
-    // The block runs on this tree and these sprites even if a report resets the context.
-    const std::shared_ptr<QZLProgramExp> tree = programTree();
+    // The block runs on these sprites even if a report resets the context: me keeps its
+    // class's blocks.
     const QZSpritePtr me = sprites[static_cast<std::size_t>(fired.SpriteNumber)];
-    const std::string className = me->getClass();
-    QZLExpPtr exp;
-    if (!tree->getEventExp(className, fired.EventName, exp)) {
+    const std::string& className = me->getClass();
+    const QZLClassExp* block = classOf(*me);
+    if (!block) {
         QZInterpreter::ReportError("[Internal Error!] Unable to fire event " + className + "." +
-                                       fired.EventName,
+                                       fired.EventName(),
                                    1);
         return false;
     }
+    const QZLExp& exp = *block->eventExp(fired.Event);
     if (++eventsFiredThisPass > MaxEventsPerPass) {
         QZInterpreter::ReportError("Your game's events keep causing more events, so I stopped it.  "
                                    "Look for an event block that makes its own event happen again.",
-                                   exp->headerLine > 0 ? exp->headerLine : 1);
+                                   exp.headerLine > 0 ? exp.headerLine : 1);
         return false;
     }
-    if (exp->isempty())
+    if (exp.isempty())
         return true;
 
     meSprite = me;
@@ -69,9 +88,9 @@ bool QZContext::FireEvent()
     } else {
         itValid = false;
     }
-    QZInterpreter::TraceEventStart(className, fired.EventName, me->getTag());
-    const bool result = exp->Interpret(*this);
-    QZInterpreter::TraceEventEnd(className, fired.EventName);
+    QZInterpreter::TraceEventStart(className, fired.EventName(), me->getTag());
+    const bool result = exp.Interpret(*this);
+    QZInterpreter::TraceEventEnd(className, fired.EventName());
     meSprite.reset();
     itSprite.reset();
     itValid = false;
@@ -83,7 +102,7 @@ bool QZContext::DoSpriteEvents()
 {
     eventsFiredThisPass = 0;
     for (int i = 0; i < spriteCount; ++i) {
-        if (!sprites[static_cast<std::size_t>(i)]->deleted && !TriggerEvent(i, "normal", -1))
+        if (!sprites[static_cast<std::size_t>(i)]->deleted && !triggerEvent(i, SpriteEvent::Normal, -1))
             return false;
     }
     while (eventCount > 0) {
@@ -138,12 +157,21 @@ bool QZContext::createSprite(const std::string& classX, const QZLValue& tagX, do
 
 bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
 {
-    if (!meValid) {
-        QZInterpreter::ReportError("You can't use ME if you aren't in an event!", linenum);
+    if (!boundSprite(false, linenum))
         return false;
-    }
     s = meSprite;
     return true;
+}
+
+QZSprite* QZContext::boundSprite(bool it, int linenum) const
+{
+    if (it ? !itValid : !meValid) {
+        QZInterpreter::ReportError(it ? "@@@You can't use IT if you aren't in an event!"
+                                      : "You can't use ME if you aren't in an event!",
+                                   linenum);
+        return nullptr;
+    }
+    return (it ? itSprite : meSprite).get();
 }
 
 bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)
@@ -162,10 +190,8 @@ bool QZContext::getSpritePtr(const std::string& name, QZLSpritePtr& s, int linen
 
 bool QZContext::getItPtr(QZSpritePtr& s, int linenum)
 {
-    if (!itValid) {
-        QZInterpreter::ReportError("@@@You can't use IT if you aren't in an event!", linenum);
+    if (!boundSprite(true, linenum))
         return false;
-    }
     s = itSprite;
     return true;
 }

@@ -11,47 +11,52 @@
 namespace {
 
 struct NumberProperty {
-    std::string_view name;
+    SpriteProperty property;
     double (QZSprite::*get)() const;
 };
 
 constexpr NumberProperty numberProperties[] = {
-    {"x", &QZSprite::getX},
-    {"y", &QZSprite::getY},
-    {"z", &QZSprite::getz},
-    {"speed", &QZSprite::getSpeed},
+    {SpriteProperty::X, &QZSprite::getX},
+    {SpriteProperty::Y, &QZSprite::getY},
+    {SpriteProperty::Z, &QZSprite::getz},
+    {SpriteProperty::Speed, &QZSprite::getSpeed},
 };
 
 struct ColourProperty {
-    std::string_view name;
+    SpriteProperty property;
     bool (QZSprite::*get)() const;
 };
 
 constexpr ColourProperty colourProperties[] = {
-    {"red", &QZSprite::getRed},       {"orange", &QZSprite::getOrange},
-    {"yellow", &QZSprite::getYellow}, {"green", &QZSprite::getGreen},
-    {"cyan", &QZSprite::getCyan},     {"blue", &QZSprite::getBlue},
-    {"purple", &QZSprite::getPurple},
+    {SpriteProperty::Red, &QZSprite::getRed},       {SpriteProperty::Orange, &QZSprite::getOrange},
+    {SpriteProperty::Yellow, &QZSprite::getYellow}, {SpriteProperty::Green, &QZSprite::getGreen},
+    {SpriteProperty::Cyan, &QZSprite::getCyan},     {SpriteProperty::Blue, &QZSprite::getBlue},
+    {SpriteProperty::Purple, &QZSprite::getPurple},
 };
 
 // False for a property no sprite has.
-bool spriteProperty(const QZSprite& sprite, const std::string& property, QZLValueExp& x)
+bool spriteProperty(const QZSprite& sprite, SpriteProperty property, QZLValueExp& x)
 {
     x = QZLValueExp();
     for (const NumberProperty& number : numberProperties)
-        if (property == number.name) {
+        if (property == number.property) {
             x.Double2QZReal((sprite.*number.get)());
             return true;
         }
     for (const ColourProperty& colour : colourProperties)
-        if (property == colour.name) {
+        if (property == colour.property) {
             x.Bool2QZText((sprite.*colour.get)());
             return true;
         }
-    if (property != "class")
+    if (property != SpriteProperty::Class)
         return false;
     x.String2QZClass(sprite.getClass());
     return true;
+}
+
+void reportUnknownProperty(const std::string& obj, const std::string& property, int linenum)
+{
+    QZInterpreter::ReportError("[Internal error!] Unknown property of  " + obj + ": " + property, linenum);
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
         QZSpritePtr s;
         if (!getSpritePtr(obj, s, linenum))
             return false;
-        found = spriteProperty(*s, property, x);
+        found = spriteProperty(*s, spritePropertyOf(property), x);
     } else if (obj == "keyboard") {
         found = keyboardObject.getProperty(property, x);
     } else if (obj == "game") {
@@ -75,9 +80,20 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
     }
     // Mouse and joystick have no properties at all.
     if (!found)
-        QZInterpreter::ReportError(
-            "[Internal error!] Unknown property of  " + obj + ": " + property, linenum);
+        reportUnknownProperty(obj, property, linenum);
     return found;
+}
+
+bool QZContext::getSpriteProperty(const QZLObjectExp& sprite, SpriteProperty property,
+                                  const std::string& propertyName, QZLValueExp& x, int linenum)
+{
+    const QZSprite* bound = boundSprite(sprite.kind == QZLObjectExp::It, linenum);
+    if (!bound)
+        return false;
+    if (spriteProperty(*bound, property, x))
+        return true;
+    reportUnknownProperty(sprite.getName(), propertyName, linenum);
+    return false;
 }
 
 bool QZContext::getVariable(const QZLVarExp& var, QZLValue& x, int)

@@ -143,12 +143,19 @@ bool QZGraphic::load(const std::string& path, const std::string& xfileName, QIma
 
 void QZGraphic::Draw(QImage& Display, int x_center, int y_center, int frameOrAngle) const
 {
+    Gdi::MaskedBlit blit;
+    if (blitAt(x_center, y_center, frameOrAngle, blit))
+        Gdi::MaskBlts(Display, {blit});
+}
+
+bool QZGraphic::blitAt(int x_center, int y_center, int frameOrAngle, Gdi::MaskedBlit& blit) const
+{
     std::int32_t left = 0;
     std::int32_t top = 0;
     if (picture == nullptr || frameWidth <= 0 || frameHeight <= 0
         || !Rounding::toInt32(x_center - frameWidth / 2.0, left)
         || !Rounding::toInt32(y_center - frameHeight / 2.0, top))
-        return;
+        return false;
     // A FRAMES of 0 or less has only the first frame.
     const std::int64_t sourceTop = graphicKind == Animated && frameCount > 0
                                        ? frameIndex(frameOrAngle, frameCount) * frameHeight
@@ -159,9 +166,7 @@ void QZGraphic::Draw(QImage& Display, int x_center, int y_center, int frameOrAng
     const std::int64_t height =
         std::min<std::int64_t>(frameHeight, picture->height() - sourceTop);
     if (width <= 0 || height <= 0)
-        return;
-    const int w = int(width);
-    const int h = int(height);
-    const int sy = int(sourceTop);
-    Gdi::MaskBlt(Display, left, top, w, h, *picture, 0, frameWidth, sy);
+        return false;
+    blit = {picture, left, top, int(width), int(height), 0, frameWidth, int(sourceTop)};
+    return true;
 }

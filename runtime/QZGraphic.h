@@ -2,6 +2,8 @@
 // by side) of one name, loaded into one of the game window's graphic surfaces.
 #pragma once
 
+#include "platform/Gdi.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -18,6 +20,8 @@ public:
     bool load(const std::string& path, const std::string& xfileName, QImage& surface);
     // The frame centred on (x_center, y_center): the mask ANDed, then the image ORed in.
     void Draw(QImage& Display, int x_center, int y_center, int frameOrAngle) const;
+    // Draw's transfer; false when Draw draws nothing.
+    bool blitAt(int x_center, int y_center, int frameOrAngle, Gdi::MaskedBlit& blit) const;
 
     std::int32_t frames() const { return frameCount; }
     std::int32_t widthOfFrame() const { return frameWidth; }

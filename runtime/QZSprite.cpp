@@ -6,8 +6,8 @@
 #include "platform/Rounding.h"
 #include "runtime/QZContext.h"
 #include "runtime/QZGraphic.h"
-#include "runtime/QZInterpreter.h"
 #include "runtime/QZMap.h"
+#include "runtime/WorldToScreen.h"
 
 #include <cmath>
 
@@ -129,15 +129,21 @@ void QZSprite::changeDirection(double angle)
 
 void QZSprite::Draw(QZContext& ctx) const
 {
+    GameScreen& screen = ctx.screen();
+    Gdi::MaskedBlit blit;
+    if (blitOn(ScreenScale(screen), blit))
+        Gdi::MaskBlts(screen.Display, {blit});
+}
+
+bool QZSprite::blitOn(const ScreenScale& display, Gdi::MaskedBlit& blit) const
+{
     std::int32_t sx = 0;
     std::int32_t sy = 0;
     // A position without a pixel (NaN, infinite, huge) is off the display.
-    if (!QZInterpreter::WorldToScreenX(x, sx) || !QZInterpreter::WorldToScreenY(y, sy))
-        return;
-    GameScreen& screen = ctx.screen();
-    if (sx > -DrawMargin && sy > -DrawMargin && sx < screen.ScaleWidth() + DrawMargin
-        && sy < screen.ScaleHeight() + DrawMargin)
-        Graphic->Draw(screen.Display, sx, sy, 0);
+    if (!display.toX(x, sx) || !display.toY(y, sy))
+        return false;
+    return sx > -DrawMargin && sy > -DrawMargin && sx < display.width + DrawMargin
+           && sy < display.height + DrawMargin && Graphic->blitAt(sx, sy, 0, blit);
 }
 
 std::string QZSprite::toString() const

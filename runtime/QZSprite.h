@@ -4,6 +4,7 @@
 
 #include "language/QZLSprite.h"
 #include "language/QZLValueExp.h"
+#include "platform/Gdi.h"
 #include "runtime/MapSquare.h"
 
 #include <cstdint>
@@ -11,8 +12,10 @@
 #include <string>
 
 class QZContext;
+class QZLClassExp;
 class QZGraphic;
 class QZMap;
+class ScreenScale;
 
 class QZSprite final : public QZLSprite {
 public:
@@ -37,6 +40,9 @@ public:
     MapSquare mapState;  // kept by value: a new map never changes what a sprite last saw
     bool destroyMe = false;
     bool deleted = false;
+    // The blocks of its class, found by its name at its first event: the run's program
+    // does not change while its sprites live, and the sprite keeps them for its events.
+    std::shared_ptr<const QZLClassExp> classBlock;
 
     void CopyFrom(const QZSprite& sprite);
     std::int32_t slotNumber() const override { return CurrentNumber; }
@@ -71,6 +77,8 @@ public:
     void changeDirection(double angle) override;
     // Draws the graphic's first frame centred on the sprite's pixel, unless far off-screen.
     void Draw(QZContext& ctx) const;
+    // Draw's transfer onto the display; false when Draw draws nothing.
+    bool blitOn(const ScreenScale& display, Gdi::MaskedBlit& blit) const;
     std::string toString() const;
     // Re-reads the square under the sprite; false when its MAPCHANGE could not be queued.
     bool UpdateMap(QZContext& ctx, const QZMap& map);

@@ -10,13 +10,25 @@ VariableStore::NameIndex* VariableStore::namesOf(int vartype)
     return nullptr;
 }
 
+std::uint64_t VariableStore::freshStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 QZVariable* VariableStore::find(const QZLVarExp& var)
 {
+    // Variables are only appended until a clear: an index found once stays right.
+    if (var.storeSlot.store == stamp)
+        return &variables[std::size_t(var.storeSlot.index)];
     const NameIndex* names = namesOf(var.vartype);
     if (!names)
         return nullptr;
     const auto found = names->find(var.varname);
-    return found == names->end() ? nullptr : &variables[std::size_t(found->second)];
+    if (found == names->end())
+        return nullptr;
+    var.storeSlot = {stamp, found->second};
+    return &variables[std::size_t(found->second)];
 }
 
 void VariableStore::add(const QZLVarExp& var, const QZLValue& val)
@@ -24,6 +36,7 @@ void VariableStore::add(const QZLVarExp& var, const QZLValue& val)
     NameIndex* names = namesOf(var.vartype);
     if (!names)
         return;
+    var.storeSlot = {stamp, count()};
     names->emplace(var.varname, count());
     QZVariable& added = variables.emplace_back();
     added.setName(var);
@@ -35,4 +48,5 @@ void VariableStore::clear()
     variables.clear();
     textNames.clear();
     counterNames.clear();
+    stamp = freshStamp();
 }

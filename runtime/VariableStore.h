@@ -4,6 +4,7 @@
 
 #include "runtime/QZVariable.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,11 @@ private:
 
     // The names of one type, text or counter; nullptr for no variable type.
     NameIndex* namesOf(int vartype);
+    // A number no other store, and this one before its last clear, has had.
+    static std::uint64_t freshStamp();
 
     std::vector<QZVariable> variables;
     NameIndex textNames;     // name to index in variables
     NameIndex counterNames;
+    std::uint64_t stamp = freshStamp();  // what a variable reference's slot found here holds
 };

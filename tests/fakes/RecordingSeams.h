@@ -49,7 +49,7 @@ public:
 class RecordingGameView : public GameView {
 public:
     std::vector<std::string> calls;
-    int frames = 0;  // refreshes of the display: one per composed frame
+    int frames = 0;  // refreshes of the display: one per frame drawn
 
     void load() override { calls.push_back("load"); }
     void unload() override { calls.push_back("unload"); }

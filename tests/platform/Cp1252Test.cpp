@@ -68,6 +68,38 @@ TEST(Cp1252Test, CharactersOutsideTheSetBecomeQuestionMarks)
         EXPECT_EQ(Cp1252::fromUnicode(c.text), c.expected) << c.name;
 }
 
+TEST(Cp1252Test, ShownTextHasOneBreakForEachCrLf)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"pairs between lines", "a\r\nb\r\n", QStringLiteral("a\nb\n")},
+        {"lone CR and lone LF kept", "a\rb\nc", QStringLiteral("a\rb\nc")},
+        {"CR before a pair", "\r\r\n", QStringLiteral("\r\n")},
+        {"CR at the end", "a\r", QStringLiteral("a\r")},
+        {"euro sign", "\x80\r\n", QString::fromUtf8("\u20AC\n")},
+        {"empty", "", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cp1252::toShownText(c.bytes), c.shown) << c.name;
+}
+
+// A file of nothing but line breaks, as a parser window or a printout converts it.
+TEST(Cp1252Test, ShownTextOfMillionsOfLineBreaks)
+{
+    constexpr int breaks = 5'000'000;
+    std::string bytes;
+    bytes.reserve(2 * breaks + 1);
+    for (int i = 0; i < breaks; ++i)
+        bytes += "\r\n";
+    bytes += 'x';
+    const QString shown = Cp1252::toShownText(bytes);
+    EXPECT_EQ(shown, QString(breaks, QLatin1Char('\n')) + QLatin1Char('x'));
+}
+
 TEST(Cp1252Test, ToUtf8)
 {
     EXPECT_EQ(Cp1252::toUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");

@@ -1,0 +1,21 @@
+// A position of the editor's text whose line is known. The caret's line is counted from
+// here, so a key costs the line feeds between the caret and where it last was, not all
+// those before it; the mark follows every change of the text.
+#pragma once
+
+#include "editor/TextChange.h"
+#include "editor/TextPositions.h"
+
+#include <string_view>
+
+class LineMark {
+public:
+    // The caret's line and column, as EditorText::lineColumnAt counts them; the mark moves there.
+    EditorText::LineColumn lineColumnAt(std::string_view text, int caret);
+    // Before text takes change.
+    void changing(std::string_view text, const TextChange& change);
+
+private:
+    int position = 0;
+    int line = 1;  // 1 + the line feeds before position
+};
