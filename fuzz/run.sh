@@ -5,8 +5,8 @@
 # SEED fixes libFuzzer's -seed for every target. The corpora grow in build-fuzz/corpus/<target>/
 # and every input that failed is kept in build-fuzz/crashes/<target>/ (minimise it and add it to
 # tests/regressions/<target>/). Exits 1 only on a real crash (a sanitizer's report, a failed
-# check, a leak) or a fuzzer that could not run; timeouts and running out of memory are
-# reported and kept.
+# check, a leak), a fuzzer that could not run, or a reader that ran out of memory on its
+# largest input; other timeouts and running out of memory are reported and kept.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
@@ -42,6 +42,7 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 
 started="$(mktemp)"  # crash files newer than this come from this run
+largest_failed=0
 trap 'rm -f "$started"' EXIT
 declare -A pids
 for line in "${targets[@]}"; do
@@ -61,18 +62,28 @@ for line in "${targets[@]}"; do
   flags=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_limit" -malloc_limit_mb=512
          -artifact_prefix="$crashes/" -print_final_stats=1 "${seed[@]}")
   [ -n "$dictionary" ] && flags+=(-dict="$root/fuzz/$dictionary")
-  # A reader's largest input, given from the start as a file of nothing but line breaks: a
-  # reader that needs tens of times its file's size runs out of memory on it at once.
+  # A reader runs its largest input, a file of nothing but line breaks, once before the
+  # fuzzing, under its own memory limit: a reader that needs tens of times its file's size
+  # runs out of memory on it. A smaller quarantine keeps freed memory from counting.
+  asan="$ASAN_OPTIONS"
   if [ "$max_len" -gt 0 ]; then
     flags+=(-max_len="$max_len")
-    head -c "$max_len" /dev/zero | tr '\0' '\n' >"$seeds/line-breaks"
+    asan="$ASAN_OPTIONS:quarantine_size_mb=64"
+    largest="$build/line-breaks-$max_len"
+    [ -f "$largest" ] || head -c "$max_len" /dev/zero | tr '\0' '\n' >"$largest"
+    if ! ASAN_OPTIONS="$asan" QUAZEL_FUZZ_TARGET="$name" "$fuzzer" -rss_limit_mb="$rss_limit" \
+         -malloc_limit_mb=512 -artifact_prefix="$crashes/" "$largest" >"$build/$name.largest.log" 2>&1; then
+      echo "fuzz $name: its largest input ($max_len line breaks) failed or took more than $rss_limit MB;" \
+           "see $build/$name.largest.log"
+      largest_failed=1
+    fi
   fi
-  QUAZEL_FUZZ_TARGET="$name" "$fuzzer" "${flags[@]}" "$@" "$corpus" "$seeds" \
+  ASAN_OPTIONS="$asan" QUAZEL_FUZZ_TARGET="$name" "$fuzzer" "${flags[@]}" "$@" "$corpus" "$seeds" \
     >"$build/$name.log" 2>&1 &
   pids[$name]=$!
 done
 
-failed=0
+failed="$largest_failed"
 for line in "${targets[@]}"; do
   name="${line%%|*}"
   status=0

@@ -26,8 +26,10 @@ struct FuzzTarget {
 };
 
 // A script may keep 100,000 events going in each of its 200 steps, every line traced: TIMEOUT.
-inline constexpr int ReaderMaxLen = 8 << 20;
-inline constexpr int ReaderRssLimitMb = 1024;
+// A reader's largest input is the largest script file read; tens of times that, over the
+// fuzzer's own 350 MB or so, pass the limit, four times it and a little more do not.
+inline constexpr int ReaderMaxLen = 16 << 20;
+inline constexpr int ReaderRssLimitMb = 640;
 inline constexpr std::array<FuzzTarget, 7> fuzzTargets{{
     {"script", "*/code.txt */*/code.txt", "script.dict", 600, 0, 0, ScriptTarget::run},
     {"load", "*/code.txt */*/code.txt", "script.dict", 60, ReaderMaxLen, ReaderRssLimitMb, ScriptLoadTarget::run},
