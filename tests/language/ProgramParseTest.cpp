@@ -43,6 +43,11 @@ struct ErrorCase {
     std::string lineForm;  // the last line of the text
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.shows;
+}
+
 class ProgramErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ProgramErrorTest, ReportsFirstError)

@@ -74,6 +74,11 @@ struct BadFileCase {
     std::vector<QString> fifos = {};  // made as FIFOs, which no reader may wait on
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const char* const createG = "create thing 1 \"g\" 0 0 0 0 0";
 const char* const setmapM = "setmap game \"m.map\"";
 const char* const backgroundB = "setbackground game \"b.bmp\"";

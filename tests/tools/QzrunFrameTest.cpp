@@ -20,6 +20,11 @@ struct KeptFrame {
     QStringList keys = {};  // --key arguments
 };
 
+void PrintTo(const KeptFrame& kept, std::ostream* out)
+{
+    *out << kept.game << (kept.showMap ? " with Show Map" : "");
+}
+
 // Space starts a sample game; the right arrow is held for a while.
 const QStringList playing{"--key", "2:down:32", "--key", "4:up:32", "--key", "10:down:39",
                           "--key", "30:up:39"};

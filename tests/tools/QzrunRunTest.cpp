@@ -40,6 +40,11 @@ struct SampleRun {
     QStringList keys;  // --key arguments; the expected trace was made with them
 };
 
+void PrintTo(const SampleRun& run, std::ostream* out)
+{
+    *out << run.folder;
+}
+
 class QzrunSampleGameTest : public testing::TestWithParam<SampleRun> {};
 
 TEST_P(QzrunSampleGameTest, FiftyStepsPrintTheExpectedTrace)
