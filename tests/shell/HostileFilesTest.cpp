@@ -3,6 +3,7 @@
 // case runs in a child process of its own, under an address-space limit where the build
 // allows one, so that a reader that runs away ends the child only.
 #include "editor/CodeEditorModel.h"
+#include "fakes/CaseName.h"
 #include "fakes/ProcessMemory.h"
 #include "fakes/ScriptRun.h"
 #include "mapeditor/MapFiles.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -172,12 +172,6 @@ TEST_P(HostileFilesTest, GiveTheUsualMessageWithinFourTimesTheirSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, testing::ValuesIn(hostileCases),
-                         [](const testing::TestParamInfo<HostileCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<HostileCase>& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Damaged and hostile sprite graphics, maps and backgrounds in a whole game run: each
 // either gives the statement's message or, where the files still load, is drawn clipped;
 // qzrun runs in its own process, so a crash or a hang shows as a failed run here.
+#include "fakes/CaseName.h"
 #include "fakes/EncodedPicture.h"
 #include "tests/tools/QzrunGames.h"
 #include "tests/tools/QzrunProcess.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <sys/stat.h>
 #include <string>
 #include <utility>
@@ -169,12 +169,6 @@ TEST_P(QzrunBadFilesTest, GivesTheStatementsMessageOrDrawsClipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QzrunBadFilesTest, testing::ValuesIn(badFileCases()),
-                         [](const testing::TestParamInfo<BadFileCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<BadFileCase>& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // qzrun run on the game folders in tests/games: its output and exit code, and the same first
 // parse error as parsing the same script in-process.
 #include "editor/ScriptText.h"
+#include "fakes/CaseName.h"
 #include "fakes/RecordingRunHooks.h"
 #include "language/QZLProgramExp.h"
 #include "language/ScriptParse.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -104,11 +104,7 @@ TEST_P(QzrunParseErrorTest, SameFirstErrorAsParsingInProcess)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, QzrunParseErrorTest, testing::ValuesIn(parseErrorFixtures()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(info.param.find('/') + 1);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return caseName(info.param.substr(info.param.find('/') + 1));
                          });
 
 TEST(QzrunTest, BadArgumentsAreUsageErrors)
