@@ -58,7 +58,7 @@ void CodeEditorModel::DeleteMnu_Click()
     std::string shorter = text_;
     if (!deleteAfterCaret(shorter, caret_))
         return;
-    replaceText(std::move(shorter));
+    changeText(changeBetween(text_, shorter));  // SetCursorPos places the caret
     SetCursorPos(keptLine, keptCol, false);
 }
 
@@ -67,7 +67,7 @@ void CodeEditorModel::indentCaretLine()
     std::string indented = text_;
     int newPos = caret_;
     IndentLine(indented, caret_, newPos);
-    replaceText(std::move(indented));
+    replaceText(indented);
     caret_ = newPos;
 }
 
@@ -78,7 +78,7 @@ void CodeEditorModel::AutoIndentAll()
     const int keptCol = curCol_;
     std::string indented = text_;
     ::AutoIndentAll(indented);
-    replaceText(std::move(indented));
+    changeText(changeBetween(text_, indented));  // SetCursorPos places the caret
     SetCursorPos(keptLine, keptCol, false);
 }
 
@@ -106,7 +106,6 @@ void CodeEditorModel::UndoEdit()
     TextChange back;
     if (undoRing.UndoEdit(text_, back)) {
         applyChange(back);
-        caret_ = 0;
         SetCursorPos(keptLine, keptCol, false);
     }
     if (undoRing.undoCount() == 0)

@@ -10,7 +10,7 @@
 
 class LineMark {
 public:
-    // The caret's line and column, as EditorText::lineColumnAt counts them; the mark moves there.
+    // The caret's line and column, both from 1; the mark moves there.
     EditorText::LineColumn lineColumnAt(std::string_view text, int caret);
     // Before text takes change.
     void changing(std::string_view text, const TextChange& change);
