@@ -49,10 +49,14 @@ std::size_t lineCount(std::string_view text)
     return forEachLine(text, [](std::size_t, std::size_t) {});
 }
 
-// The file's bytes within the limits; the lines are counted before any is split off.
-bool readWithin(const QString& path, const Limits& limits, std::string& bytes)
+// The file's bytes and their number of lines, within the limits; the lines are counted
+// before any is split off.
+bool readWithin(const QString& path, const Limits& limits, std::string& bytes, std::size_t& lines)
 {
-    return readAll(path, limits.mostBytes, bytes) && lineCount(bytes) <= limits.mostLines;
+    if (!readAll(path, limits.mostBytes, bytes))
+        return false;
+    lines = lineCount(bytes);
+    return lines <= limits.mostLines;
 }
 
 // The system's error of the step that just failed; a step that failed without one is an I/O error.
@@ -86,10 +90,11 @@ bool readAll(const QString& path, std::string& bytes)
 bool readLines(const QString& path, const Limits& limits, std::vector<std::string>& lines)
 {
     std::string bytes;
-    if (!readWithin(path, limits, bytes))
+    std::size_t count = 0;
+    if (!readWithin(path, limits, bytes, count))
         return false;
     std::vector<std::string> read;
-    read.reserve(lineCount(bytes));
+    read.reserve(count);
     const std::string_view text = bytes;
     forEachLine(text, [&](std::size_t start, std::size_t length) { read.emplace_back(text.substr(start, length)); });
     lines = std::move(read);
@@ -99,10 +104,11 @@ bool readLines(const QString& path, const Limits& limits, std::vector<std::strin
 bool readText(const QString& path, const Limits& limits, std::string& text)
 {
     std::string bytes;
-    if (!readWithin(path, limits, bytes))
+    std::size_t count = 0;
+    if (!readWithin(path, limits, bytes, count))
         return false;
     std::string joined;
-    joined.reserve(bytes.size() + 2 * lineCount(bytes));
+    joined.reserve(bytes.size() + 2 * count);
     const std::string_view all = bytes;
     forEachLine(all, [&](std::size_t start, std::size_t length) {
         joined += all.substr(start, length);

@@ -132,7 +132,7 @@ bool QZContext::CheckForCollisions(int s)
     // In the order of the sprite list, deleted sprites included until the step ends.
     collisionGrid.collisionsOf(sprites, spriteCount, s, collided);
     for (int j : collided)
-        if (!TriggerEvent(s, "collision", j))
+        if (!triggerEvent(s, SpriteEvent::Collision, j))
             return false;
     return true;
 }
@@ -149,7 +149,7 @@ bool QZContext::createSprite(const std::string& classX, const QZLValue& tagX, do
         return false;
     created->CurrentNumber = spriteCount;
     // A full queue has been reported and the run is over: the statement must stop too.
-    if (!TriggerEvent(spriteCount, "create", -1))
+    if (!triggerEvent(spriteCount, SpriteEvent::Create, -1))
         return false;
     ++spriteCount;
     return true;
