@@ -11,6 +11,8 @@ namespace QZParse {
 
 // Cut at the first ";", blanks trimmed at both ends (a TAB is no blank), lower-cased.
 void cleanLines(SourceLines& lines);
+// One line as cleanLines leaves it: a run splits and cleans its script in one pass.
+std::string cleanLine(std::string_view raw);
 
 // First index at or after start whose line ends in "{"; -1 when there is none.
 int findNextBlock(const SourceLines& lines, int start);
