@@ -29,7 +29,7 @@ bool isWordBreak(char c)
 std::string blockName(const std::string& line)
 {
     int pos = (!line.empty() && line.front() == '}') ? 2 : 1;
-    return QZParse::nextWord(line, pos);
+    return std::string(QZParse::nextWord(line, pos));
 }
 
 // What cleaning keeps of a line: the text before its first ";", without blanks at either end.
@@ -103,7 +103,7 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string nextWord(std::string_view text, int& pos)
+std::string_view nextWord(std::string_view text, int& pos)
 {
     const std::size_t length = text.size();
     std::size_t i = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
@@ -117,7 +117,7 @@ std::string nextWord(std::string_view text, int& pos)
     while (i < length && !isWordBreak(text[i]))
         ++i;
     pos = static_cast<int>(i) + 1;
-    return std::string(text.substr(start, i - start));
+    return text.substr(start, i - start);
 }
 
 std::string parseErrorText(const std::string& message, const SourceLines& lines, int lineIndex,
