@@ -133,11 +133,11 @@ const MethodWord* findMethod(std::string_view word)
     return nullptr;
 }
 
-std::string notAnObject(const std::string& method, const std::string& word)
+std::string notAnObject(const std::string& method, std::string_view word)
 {
     return "When you called the " + method +
-           " method, I expected it to be called on an object, but you called it on \"" + word +
-           "\".";
+           " method, I expected it to be called on an object, but you called it on \"" +
+           std::string(word) + "\".";
 }
 
 // The object word of the amount and object methods; the two differ only in the message
@@ -145,7 +145,7 @@ std::string notAnObject(const std::string& method, const std::string& word)
 bool parseSpriteObject(QZLMethodExp& node, StatementLine& line, bool amountFamily)
 {
     const std::string& M = node.Method;
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't specify what object to " + M + " in this instruction.");
     if (!node.obj1.Parse(word))
@@ -159,7 +159,7 @@ bool parseAmount(QZLMethodExp& node, StatementLine& line)
 {
     if (!parseSpriteObject(node, line, true))
         return false;
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't specify an amount to " + node.Method + " by.");
     if (!node.value1.Parse(word))
@@ -172,7 +172,7 @@ bool parseGame(QZLMethodExp& node, StatementLine& line)
     if (line.nextWord() != "game")
         return line.fail("You have to specify object game in a " + node.Method + " instruction.");
     node.obj1.Parse("game");
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't a value in this instruction.");
     if (!node.value1.Parse(word))
@@ -183,12 +183,12 @@ bool parseGame(QZLMethodExp& node, StatementLine& line)
 // Any of the six object names will do on either side.
 bool parseRebound(QZLMethodExp& node, StatementLine& line)
 {
-    const std::string first = line.nextWord();
+    const std::string_view first = line.nextWord();
     if (first.empty())
         return line.fail("You didn't specify what object to rebound in this instruction.");
     if (!node.obj1.Parse(first))
         return line.fail(notAnObject(node.Method, first));
-    const std::string second = line.nextWord();
+    const std::string_view second = line.nextWord();
     if (second.empty())
         return line.fail("You didn't specify what object to rebound against in this instruction.");
     if (!node.obj2.Parse(second))
