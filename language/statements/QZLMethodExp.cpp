@@ -20,12 +20,10 @@ enum class MethodFamily {
     DestroyAll,  // no operands
 };
 
-using RunMethod = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
-
 // "me" or "it", as the statement names it; the context reports a sprite it cannot give.
-bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZLSpritePtr& sprite)
+QZLSprite* fetchSprite(const QZLMethodExp& node, QZLContext& ctx)
 {
-    return ctx.getSpritePtr(node.obj1.getName(), sprite, node.linenum);
+    return ctx.boundSprite(node.obj1, node.linenum);
 }
 
 // After a change of the sprite: the collision test when it moved in x or y, then its map
@@ -45,10 +43,10 @@ bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError(node.Method + " method takes a counter or a number!", node.linenum);
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
-    ((*sprite).*operation)(amount->getRealVal());
+    (sprite->*operation)(amount->getRealVal());
     return afterChange(ctx, *sprite, collisionTest);
 }
 
@@ -56,18 +54,18 @@ bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 template <void (QZLSprite::*operation)()>
 bool stepMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
-    ((*sprite).*operation)();
+    (sprite->*operation)();
     return afterChange(ctx, *sprite, true);
 }
 
 // The sprite stays in its slot until the end of the step and gets its DESTROY event.
 bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
     sprite->destroy();
     return ctx.TriggerEvent(sprite->slotNumber(), "destroy", -1);
@@ -76,8 +74,7 @@ bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
 // HIDE, SHOW and UNDESTROY change nothing, but the sprite must exist.
 bool spriteOnlyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    return fetchSprite(node, ctx, sprite);
+    return fetchSprite(node, ctx) != nullptr;
 }
 
 // SETBACKGROUND and SETMAP: the context loads the file and reports what it cannot.
@@ -101,7 +98,7 @@ bool noEffect(const QZLMethodExp&, QZLContext&)
 struct MethodWord {
     std::string_view word;
     MethodFamily family;
-    RunMethod run;
+    bool (*run)(const QZLMethodExp& node, QZLContext& ctx);
 };
 
 constexpr MethodWord methodWords[] = {
@@ -234,6 +231,7 @@ bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
         return line.fail("[Internal Error!] Unknown method detected.");
     if (!parseOperands(*this, line, entry->family))
         return false;
+    run = entry->run;
     linenum = curIndex;
     ++curIndex;
     return true;
@@ -242,10 +240,9 @@ bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
 bool QZLMethodExp::Interpret(QZLContext& ctx)
 {
     QZInterpreter::TraceStatement(linenum);
-    const MethodWord* entry = findMethod(Method);
-    if (!entry)
+    if (!run)
         return runError("[Internal Error!] Unknown method detected.", 1);
-    return entry->run(*this, ctx);
+    return run(*this, ctx);
 }
 
 void QZLMethodExp::Display(int) const {}

@@ -42,6 +42,7 @@ bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
     StatementLine line(rawCode, curIndex);
     verb = line.nextWord();
+    isSet = verb == "set";
 
     const std::string_view variable = line.nextWord();
     if (variable.empty())
@@ -65,7 +66,7 @@ bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
 bool QZLMutateExp::Interpret(QZLContext& ctx)
 {
     QZInterpreter::TraceStatement(linenum);
-    return verb == "set" ? runSet(*this, ctx) : runChange(*this, ctx);
+    return isSet ? runSet(*this, ctx) : runChange(*this, ctx);
 }
 
 void QZLMutateExp::Display(int) const {}
