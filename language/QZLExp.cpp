@@ -39,7 +39,7 @@ constexpr StatementWord statementWords[] = {
 MakeNode nodeFor(std::string_view word)
 {
     for (const StatementWord& entry : statementWords)
-        if (entry.word == word)
+        if (QZParse::sameWord(entry.word, word))
             return entry.makeNode;
     return QZLMethodExp::isMethodWord(word) ? make<QZLMethodExp> : nullptr;
 }

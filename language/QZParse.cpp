@@ -98,11 +98,6 @@ int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
     return -1;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string_view nextWord(std::string_view text, int& pos)
 {
     const std::size_t length = text.size();

@@ -21,7 +21,17 @@ int findNextBlock(const SourceLines& lines, int start);
 int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
                  std::string& closeName);
 
-bool startsWith(std::string_view text, std::string_view prefix);
+// Equal texts. The first characters are compared before the rest: words of one table
+// mostly differ there, and the rest costs a call of the library's memcmp.
+inline bool sameWord(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
+
+inline bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && sameWord(text.substr(0, prefix.size()), prefix);
+}
 
 // The next word from the 1-based position pos; pos moves past it. The word lies in text.
 std::string_view nextWord(std::string_view text, int& pos);

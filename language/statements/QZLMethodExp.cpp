@@ -4,6 +4,7 @@
 
 #include "language/QZLContext.h"
 #include "language/QZLSprite.h"
+#include "language/QZParse.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
 
@@ -126,7 +127,7 @@ constexpr MethodWord methodWords[] = {
 const MethodWord* findMethod(std::string_view word)
 {
     for (const MethodWord& entry : methodWords)
-        if (entry.word == word)
+        if (QZParse::sameWord(entry.word, word))
             return &entry;
     return nullptr;
 }
