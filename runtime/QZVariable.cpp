@@ -34,7 +34,8 @@ std::string QZVariable::toString() const
 // every SET and CHANGE of a game's loop; a shared one is never changed.
 QZLValueExp* QZVariable::unsharedValue()
 {
-    return varValue.use_count() == 1 ? std::const_pointer_cast<QZLValueExp>(varValue).get() : nullptr;
+    // Every value is made as a changeable object and only handed out as a constant one.
+    return varValue.use_count() == 1 ? const_cast<QZLValueExp*>(varValue.get()) : nullptr;
 }
 
 void QZVariable::setValue(const QZLValue& v)
