@@ -4,8 +4,6 @@
 #include "language/QZLExp.h"
 #include "runtime/QZInterpreter.h"
 
-#include <utility>
-
 namespace {
 
 bool cannotTrigger(int s, const std::string& evt)
@@ -157,13 +155,13 @@ bool QZContext::createSprite(const std::string& classX, const QZLValue& tagX, do
 
 bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
 {
-    if (!boundSprite(false, linenum))
+    if (!meOrIt(false, linenum))
         return false;
     s = meSprite;
     return true;
 }
 
-QZSprite* QZContext::boundSprite(bool it, int linenum) const
+QZSprite* QZContext::meOrIt(bool it, int linenum) const
 {
     if (it ? !itValid : !meValid) {
         QZInterpreter::ReportError(it ? "@@@You can't use IT if you aren't in an event!"
@@ -179,18 +177,14 @@ bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenu
     return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
 }
 
-bool QZContext::getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum)
+QZLSprite* QZContext::boundSprite(const QZLObjectExp& sprite, int linenum)
 {
-    QZSpritePtr sprite;
-    if (!getSpritePtr(name, sprite, linenum))
-        return false;
-    s = std::move(sprite);
-    return true;
+    return meOrIt(sprite.kind == QZLObjectExp::It, linenum);
 }
 
 bool QZContext::getItPtr(QZSpritePtr& s, int linenum)
 {
-    if (!boundSprite(true, linenum))
+    if (!meOrIt(true, linenum))
         return false;
     s = itSprite;
     return true;
