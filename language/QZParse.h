@@ -11,6 +11,8 @@ namespace QZParse {
 
 // Cut at the first ";", blanks trimmed at both ends (a TAB is no blank), lower-cased.
 void cleanLines(SourceLines& lines);
+// One line as cleanLines leaves it: a run splits and cleans its script in one pass.
+std::string cleanLine(std::string_view raw);
 
 // First index at or after start whose line ends in "{"; -1 when there is none.
 int findNextBlock(const SourceLines& lines, int start);
@@ -19,10 +21,20 @@ int findNextBlock(const SourceLines& lines, int start);
 int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
                  std::string& closeName);
 
-bool startsWith(std::string_view text, std::string_view prefix);
+// Equal texts. The first characters are compared before the rest: words of one table
+// mostly differ there, and the rest costs a call of the library's memcmp.
+inline bool sameWord(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
 
-// The next word from the 1-based position pos; pos moves past it.
-std::string nextWord(std::string_view text, int& pos);
+inline bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && sameWord(text.substr(0, prefix.size()), prefix);
+}
+
+// The next word from the 1-based position pos; pos moves past it. The word lies in text.
+std::string_view nextWord(std::string_view text, int& pos);
 
 // endIndex below 1 gives "(line n)", otherwise "(lines n...e)".
 void parseError(const std::string& message, const SourceLines& lines, int lineIndex, int endIndex);
