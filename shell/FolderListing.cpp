@@ -13,9 +13,9 @@ bool addressable(const QString& name)
 
 }  // namespace
 
-QStringList sortedEntries(const QString& folder, QDir::Filters kind)
+QStringList sortedEntries(const QString& folder, EntryKind kind)
 {
-    QStringList names = QDir(folder).entryList(kind | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList((kind == EntryKind::Folders ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot);
     names.removeIf([](const QString& name) { return !addressable(name); });
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int ignoringCase = a.compare(b, Qt::CaseInsensitive);

@@ -8,4 +8,5 @@
 // case ignored (exact order only between names that differ in case alone). Names that a
 // path text cannot address are left out: Windows-1252 cannot hold them, or they hold a
 // backslash.
-QStringList sortedEntries(const QString& folder, QDir::Filters kind);
+enum class EntryKind { Folders, Files };
+QStringList sortedEntries(const QString& folder, EntryKind kind);

@@ -85,7 +85,7 @@ void ListGames(GameList& list, std::int32_t& count)
     std::vector<GameInfo> games;
     QString folder;
     if (GamePath::resolveGameFile("games", folder)) {
-        for (const QString& entry : sortedEntries(folder, QDir::Dirs)) {
+        for (const QString& entry : sortedEntries(folder, EntryKind::Folders)) {
             GameInfo game;
             game.folderName = Cp1252::fromUnicode(entry) + "\\";
             QString propPath;
@@ -159,7 +159,7 @@ QString gameIcon(const GameInfo& game, QImage& picture)
     QString folder;
     if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return {};
-    for (const QString& name : sortedEntries(folder, QDir::Files)) {
+    for (const QString& name : sortedEntries(folder, EntryKind::Files)) {
         // "icon.spr" and "icon.spb" are a sprite's files, not the game's picture, though
         // the ".spb" is a BMP. A link leading out of the games folder is not read, as at
         // run time.
