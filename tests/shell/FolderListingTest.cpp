@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,18 @@ protected:
     QString path(const QString& name) const { return dir.path() + '/' + name; }
 
     void makeFolder(const QString& name) const { ASSERT_TRUE(QDir(dir.path()).mkpath(name)); }
+
+    // A name of these very bytes; QTemporaryDir cannot remove one that is no UTF-8.
+    void makeRawFolder(const QByteArray& name)
+    {
+        rawFolders.push_back(QFile::encodeName(dir.path()) + '/' + name);
+        ASSERT_EQ(::mkdir(rawFolders.back().constData(), 0755), 0);
+    }
+    ~FolderListingTest() override
+    {
+        for (const QByteArray& folder : rawFolders)
+            ::rmdir(folder.constData());
+    }
 
     void writeFile(const QString& name) const
     {
@@ -35,6 +49,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::vector<QByteArray> rawFolders;
 };
 
 // Each name ordered by case ignored, and exactly among those equal when it is.
@@ -54,6 +69,8 @@ TEST_F(FolderListingTest, ListsFoldersOrFilesAsQDirCountsThem)
     makeFolder(".hidden");
     makeFolder("back\\slash");
     makeFolder("omega \xCE\xA9");  // no Windows-1252 character
+    makeRawFolder("\xEF\xBB\xBF" "byte order mark first");
+    makeRawFolder("lone \xE9");  // no UTF-8
     writeFile("file");
     writeFile(".hidden.bmp");
     writeFile("euro \xE2\x82\xAC");
