@@ -183,25 +183,45 @@ bool QZLSimpleExp::evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const
     case BareWord:
         x = valueExp;
         return true;
-    case Property: {
-        // Values are never changed once handed out: one still held elsewhere stays as it is.
-        if (!propertyValue || propertyValue.use_count() > 1)
-            propertyValue = std::make_shared<QZLValueExp>();
-        const bool found = objectExp.isSprite()
-                               ? ctx.getSpriteProperty(objectExp, spriteProperty, propertyName,
-                                                       *propertyValue, linenum)
-                               : ctx.getProperty(objectExp.getName(), propertyName, *propertyValue, linenum);
-        if (!found)
+    case Property:
+        if (!evaluateProperty(ctx, linenum))
             return false;
         x = propertyValue;
         return true;
-    }
     case Random:
         return evaluateRandom(*this, ctx, x, linenum);
     default:
         QZInterpreter::ReportError("[Internal error!] An invalid QZLSimpleExp was found!", 1);
         return false;
     }
+}
+
+const QZLValueExp* QZLSimpleExp::evaluate(QZLContext& ctx, int linenum) const
+{
+    switch (operandKind) {
+    case Literal:
+    case BareWord:
+        return valueExp.get();
+    case Property:
+        return evaluateProperty(ctx, linenum) ? propertyValue.get() : nullptr;
+    case Variable: {
+        // The store keeps holding the value until the variable changes.
+        QZLValue stored;
+        return evaluateInto(ctx, stored, linenum) ? stored.get() : nullptr;
+    }
+    default:
+        return evaluateInto(ctx, drawn, linenum) ? drawn.get() : nullptr;
+    }
+}
+
+bool QZLSimpleExp::evaluateProperty(QZLContext& ctx, int linenum) const
+{
+    // Values are never changed once handed out: one still held elsewhere stays as it is.
+    if (!propertyValue || propertyValue.use_count() > 1)
+        propertyValue = std::make_shared<QZLValueExp>();
+    return objectExp.isSprite()
+               ? ctx.getSpriteProperty(objectExp, spriteProperty, propertyName, *propertyValue, linenum)
+               : ctx.getProperty(objectExp.getName(), propertyName, *propertyValue, linenum);
 }
 
 std::string QZLSimpleExp::toString() const

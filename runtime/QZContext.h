@@ -98,6 +98,8 @@ private:
     // The sprite bound as "it" or else "me", its pointer not copied; nullptr, reported,
     // while none is bound.
     QZSprite* meOrIt(bool it, int linenum) const;
+    // FireEvent's work once the event is off the queue and meSprite holds its sprite.
+    bool runEvent(const QZEvent& fired);
     // TriggerEvent of an event known by its kind.
     bool triggerEvent(int s, SpriteEvent event, int s2);
     // The blocks of the sprite's class; nullptr when the program has no such class.

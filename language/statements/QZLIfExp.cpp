@@ -54,12 +54,12 @@ bool parseTest(QZLIfExp& node, StatementLine& line)
 // the branch stopped.
 bool testAndRun(const QZLIfExp& node, QZLContext& ctx)
 {
-    QZLValue left;
-    QZLValue right;
+    const QZLValueExp* left = node.testLeft.evaluate(ctx, node.linenum);
+    if (!left)
+        return false;
+    const QZLValueExp* right = node.testRight.evaluate(ctx, node.linenum);
     bool outcome = false;
-    if (!node.testLeft.evaluateInto(ctx, left, node.linenum) ||
-        !node.testRight.evaluateInto(ctx, right, node.linenum) ||
-        !left->compareTo(*right, node.comparison, outcome, node.linenum))
+    if (!right || !left->compareTo(*right, node.comparison, outcome, node.linenum))
         return false;
     if (outcome)
         return node.thenExp.Interpret(ctx);

@@ -38,8 +38,8 @@ bool afterChange(QZLContext& ctx, const QZLSprite& sprite, bool collisionTest)
 template <void (QZLSprite::*operation)(double), bool collisionTest>
 bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLValue amount;
-    if (!node.value1.evaluateInto(ctx, amount, node.linenum))
+    const QZLValueExp* amount = node.value1.evaluate(ctx, node.linenum);
+    if (!amount)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError(node.Method + " method takes a counter or a number!", node.linenum);
@@ -81,10 +81,8 @@ bool spriteOnlyMethod(const QZLMethodExp& node, QZLContext& ctx)
 template <bool (QZLContext::*load)(const QZLValueExp&, int)>
 bool gameMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLValue value;
-    if (!node.value1.evaluateInto(ctx, value, node.linenum))
-        return false;
-    return (ctx.*load)(*value, node.linenum);
+    const QZLValueExp* value = node.value1.evaluate(ctx, node.linenum);
+    return value && (ctx.*load)(*value, node.linenum);
 }
 
 // Words the language accepts without an effect: SETMUSIC (there is no music),

@@ -26,8 +26,8 @@ bool runChange(const QZLMutateExp& node, QZLContext& ctx)
 {
     if (node.targetVar.vartype == QZLVarExp::TextVariable)
         return runError("Change does not work on text variables!", node.linenum);
-    QZLValue amount;
-    if (!node.newValue.evaluateInto(ctx, amount, node.linenum))
+    const QZLValueExp* amount = node.newValue.evaluate(ctx, node.linenum);
+    if (!amount)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError("Change does not work with anything except numbers!", node.linenum);
