@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/CaretCommands.h"
+#include "editor/GapText.h"
 #include "editor/LineMark.h"
 #include "editor/TextChange.h"
 #include "editor/UndoRing.h"
@@ -14,8 +15,10 @@
 
 class CodeEditorModel {
 public:
-    // The text; caret positions count CR LF as two characters.
-    const std::string& text() const { return text_; }
+    // The text; caret positions count CR LF as two characters. Whole, or (what a key
+    // reads) in the two parts around the last change, which moves nothing.
+    const std::string& text() const { return text_.whole(); }
+    SplitText textParts() const { return text_.parts(); }
     int caret() const { return caret_; }
     void setCaret(int position) { caret_ = position; }  // the text box's selection start
     // The text box changed the text itself (typing, paste), leaving its caret at caret:
@@ -90,7 +93,7 @@ private:
     void OpenMinibuffer();
     void searchNext();
 
-    std::string text_;
+    GapText text_;
     int textVersion_ = 0;
     TextChange lastChange_;
     LineMark lineMark;

@@ -41,8 +41,9 @@ public:
     virtual bool setState(const std::string& statelabel, int linenum) = 0;
     virtual bool setBackground(const QZLValueExp& filename, int linenum) = 0;
     virtual bool setMap(const QZLValueExp& filename, int linenum) = 0;
-    // The sprite a script names "me" or "it"; the one that cannot be had is reported.
-    virtual bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) = 0;
+    // The sprite bound as "me" or "it" (the object's kind), held by the context while its
+    // event runs; nullptr after reporting that none is bound.
+    virtual QZLSprite* boundSprite(const QZLObjectExp& sprite, int linenum) = 0;
     virtual bool CheckForCollisions(int s) = 0;
     virtual bool TriggerEvent(int s, const std::string& evt, int s2) = 0;
     // False when the map change could not be queued (that has been reported).

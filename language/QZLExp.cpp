@@ -9,7 +9,9 @@
 #include "language/statements/QZLMutateExp.h"
 #include "language/statements/QZLSetStateExp.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -37,14 +39,41 @@ constexpr StatementWord statementWords[] = {
 MakeNode nodeFor(std::string_view word)
 {
     for (const StatementWord& entry : statementWords)
-        if (entry.word == word)
+        if (QZParse::sameWord(entry.word, word))
             return entry.makeNode;
     return QZLMethodExp::isMethodWord(word) ? make<QZLMethodExp> : nullptr;
 }
 
-}  // namespace
+// The nodes of every statement list being read, the innermost list's last. A list takes
+// its nodes when it is complete, in one allocation of the right size instead of one at
+// every doubling; a list read inside another stacks its nodes above the outer list's.
+class ReadingNodes {
+public:
+    ReadingNodes() : base_(nodes().size()) {}
+    ~ReadingNodes() { nodes().resize(base_); }
+    ReadingNodes(const ReadingNodes&) = delete;
+    ReadingNodes& operator=(const ReadingNodes&) = delete;
 
-bool QZLExp::Parse(const SourceLines& rawCode, int startIndex, int stopIndex)
+    void add(std::shared_ptr<QZLStatement> node) { nodes().push_back(std::move(node)); }
+    void moveInto(std::vector<std::shared_ptr<QZLStatement>>& list)
+    {
+        std::vector<std::shared_ptr<QZLStatement>>& all = nodes();
+        const auto first = all.begin() + std::ptrdiff_t(base_);
+        list.insert(list.end(), std::make_move_iterator(first), std::make_move_iterator(all.end()));
+        all.erase(first, all.end());
+    }
+
+private:
+    static std::vector<std::shared_ptr<QZLStatement>>& nodes()
+    {
+        static std::vector<std::shared_ptr<QZLStatement>> stack;
+        return stack;
+    }
+
+    std::size_t base_;
+};
+
+bool parseInto(ReadingNodes& reading, const SourceLines& rawCode, int startIndex, int stopIndex)
 {
     int i = startIndex;
     while (i <= stopIndex) {
@@ -66,9 +95,20 @@ bool QZLExp::Parse(const SourceLines& rawCode, int startIndex, int stopIndex)
         std::shared_ptr<QZLStatement> node = makeNode();
         if (!node->Parse(rawCode, i))
             return false;
-        exps.push_back(std::move(node));
+        reading.add(std::move(node));
     }
     return true;
+}
+
+}  // namespace
+
+bool QZLExp::Parse(const SourceLines& rawCode, int startIndex, int stopIndex)
+{
+    ReadingNodes reading;
+    const bool parsed = parseInto(reading, rawCode, startIndex, stopIndex);
+    // After an error too: the list holds the statements read before it.
+    reading.moveInto(exps);
+    return parsed;
 }
 
 bool QZLExp::Interpret(QZLContext& ctx) const

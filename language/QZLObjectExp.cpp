@@ -1,6 +1,8 @@
 // Object names: the only words that may stand before a property's ".".
 #include "language/QZLObjectExp.h"
 
+#include "language/QZParse.h"
+
 #include <iterator>
 
 namespace {
@@ -14,8 +16,8 @@ constexpr std::string_view objectNames[] = {"me", "it", "game", "keyboard", "mou
 bool QZLObjectExp::Parse(std::string_view s)
 {
     for (std::size_t i = 0; i < std::size(objectNames); ++i) {
-        if (s == objectNames[i]) {
-            id = std::string(s);
+        if (QZParse::sameWord(s, objectNames[i])) {
+            id = s;
             kind = Kind(i);
             return true;
         }

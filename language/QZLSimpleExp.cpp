@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -87,7 +90,56 @@ bool evaluateRandom(const QZLSimpleExp& operand, QZLContext& ctx, QZLValue& x, i
     return true;
 }
 
+// Looked up by a view of the word, so that finding one makes no text.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
+};
+
+struct SharedLiterals {
+    int openScopes = 0;
+    std::unordered_map<std::string, std::shared_ptr<QZLValueExp>, WordHash, std::equal_to<>> values;
+};
+
+SharedLiterals& sharedLiterals()
+{
+    static SharedLiterals literals;
+    return literals;
+}
+
+// The literal written as s, shared while a scope is open; on false value holds what the
+// failed parse left.
+bool parseLiteral(std::string_view s, std::shared_ptr<QZLValueExp>& value)
+{
+    SharedLiterals& literals = sharedLiterals();
+    if (literals.openScopes > 0) {
+        const auto found = literals.values.find(s);
+        if (found != literals.values.end()) {
+            value = found->second;
+            return true;
+        }
+    }
+    value = std::make_shared<QZLValueExp>();
+    if (!value->Parse(s))
+        return false;
+    if (literals.openScopes > 0)
+        literals.values.emplace(std::string(s), value);
+    return true;
+}
+
 }  // namespace
+
+QZLSimpleExp::LiteralScope::LiteralScope()
+{
+    ++sharedLiterals().openScopes;
+}
+
+QZLSimpleExp::LiteralScope::~LiteralScope()
+{
+    SharedLiterals& literals = sharedLiterals();
+    if (--literals.openScopes == 0)
+        literals.values.clear();
+}
 
 bool QZLSimpleExp::Parse(std::string_view s)
 {
@@ -110,8 +162,7 @@ bool QZLSimpleExp::Parse(std::string_view s)
     }
     if (s.empty())
         return false;
-    valueExp = std::make_shared<QZLValueExp>();
-    const bool parsed = valueExp->Parse(s);
+    const bool parsed = parseLiteral(s, valueExp);
     // Words that start like a number or a text are literals; every other word is a class
     // name, "me" without a dot included.
     operandKind = valueExp->getType() == QZLValueExp::QZClass ? BareWord : Literal;
@@ -132,25 +183,45 @@ bool QZLSimpleExp::evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const
     case BareWord:
         x = valueExp;
         return true;
-    case Property: {
-        // Values are never changed once handed out: one still held elsewhere stays as it is.
-        if (!propertyValue || propertyValue.use_count() > 1)
-            propertyValue = std::make_shared<QZLValueExp>();
-        const bool found = objectExp.isSprite()
-                               ? ctx.getSpriteProperty(objectExp, spriteProperty, propertyName,
-                                                       *propertyValue, linenum)
-                               : ctx.getProperty(objectExp.getName(), propertyName, *propertyValue, linenum);
-        if (!found)
+    case Property:
+        if (!evaluateProperty(ctx, linenum))
             return false;
         x = propertyValue;
         return true;
-    }
     case Random:
         return evaluateRandom(*this, ctx, x, linenum);
     default:
         QZInterpreter::ReportError("[Internal error!] An invalid QZLSimpleExp was found!", 1);
         return false;
     }
+}
+
+const QZLValueExp* QZLSimpleExp::evaluate(QZLContext& ctx, int linenum) const
+{
+    switch (operandKind) {
+    case Literal:
+    case BareWord:
+        return valueExp.get();
+    case Property:
+        return evaluateProperty(ctx, linenum) ? propertyValue.get() : nullptr;
+    case Variable: {
+        // The store keeps holding the value until the variable changes.
+        QZLValue stored;
+        return evaluateInto(ctx, stored, linenum) ? stored.get() : nullptr;
+    }
+    default:
+        return evaluateInto(ctx, drawn, linenum) ? drawn.get() : nullptr;
+    }
+}
+
+bool QZLSimpleExp::evaluateProperty(QZLContext& ctx, int linenum) const
+{
+    // Values are never changed once handed out: one still held elsewhere stays as it is.
+    if (!propertyValue || propertyValue.use_count() > 1)
+        propertyValue = std::make_shared<QZLValueExp>();
+    return objectExp.isSprite()
+               ? ctx.getSpriteProperty(objectExp, spriteProperty, propertyName, *propertyValue, linenum)
+               : ctx.getProperty(objectExp.getName(), propertyName, *propertyValue, linenum);
 }
 
 std::string QZLSimpleExp::toString() const

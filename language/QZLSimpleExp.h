@@ -27,12 +27,30 @@ public:
     std::unique_ptr<QZLSimpleExp> randomHigh;
 
     bool Parse(std::string_view s);
+
+    // While one is open, operands written alike share one literal value: values never
+    // change once made, and a long script writes its few literals thousands of times.
+    class LiteralScope {
+    public:
+        LiteralScope();
+        ~LiteralScope();
+        LiteralScope(const LiteralScope&) = delete;
+        LiteralScope& operator=(const LiteralScope&) = delete;
+    };
+
     // On true x holds the value; on false x is left as it was and the failure has been
     // reported, so a statement only stops.
     bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;
+    // The value where it is, for a statement that uses it at once and keeps nothing: valid
+    // until this operand is evaluated again or a variable changes. nullptr when the failure
+    // has been reported.
+    const QZLValueExp* evaluate(QZLContext& ctx, int linenum) const;
     std::string toString() const;
 
 private:
+    bool evaluateProperty(QZLContext& ctx, int linenum) const;
+
     // A property's last value, filled again when nobody holds it any more.
     mutable std::shared_ptr<QZLValueExp> propertyValue;
+    mutable QZLValue drawn;  // what evaluate last drew, for random(a,b)
 };

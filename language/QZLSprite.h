@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 class QZLSprite {
 public:
@@ -24,5 +23,3 @@ public:
     virtual void changeDirection(double angle) = 0;
     virtual void destroy() = 0;
 };
-
-using QZLSpritePtr = std::shared_ptr<QZLSprite>;

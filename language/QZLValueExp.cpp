@@ -25,27 +25,57 @@ void reportInvalid()
 // std::string orders through char_traits<char>, which compares bytes as unsigned char:
 // Windows-1252 codes above 127 sort after ASCII, and a proper prefix is the smaller.
 template <typename T>
-void compareOrdered(const T& left, const T& right, std::string_view op, bool& result)
+void compareOrdered(const T& left, const T& right, QZLValueExp::Comparison op, bool& result)
 {
-    if (op == "=")
+    using enum QZLValueExp::Comparison;
+    switch (op) {
+    case Equal:
         result = left == right;
-    else if (op == "!=")
+        break;
+    case NotEqual:
         result = left != right;
-    else if (op == "<")
+        break;
+    case Less:
         result = left < right;
-    else if (op == ">")
+        break;
+    case Greater:
         result = left > right;
-    else if (op == "<=")
+        break;
+    case LessOrEqual:
         result = left <= right;
-    else if (op == ">=")
+        break;
+    case GreaterOrEqual:
         result = left >= right;
+        break;
+    case Unknown:
+        break;
+    }
 }
+
+struct ComparisonText {
+    std::string_view text;
+    QZLValueExp::Comparison op;
+};
+
+constexpr ComparisonText comparisonTexts[] = {
+    {"=", QZLValueExp::Comparison::Equal},          {"!=", QZLValueExp::Comparison::NotEqual},
+    {"<", QZLValueExp::Comparison::Less},           {">", QZLValueExp::Comparison::Greater},
+    {"<=", QZLValueExp::Comparison::LessOrEqual},   {">=", QZLValueExp::Comparison::GreaterOrEqual},
+};
 
 }  // namespace
 
 std::shared_ptr<QZLValueExp> QZLValueExp::copy() const
 {
     return std::make_shared<QZLValueExp>(*this);
+}
+
+void QZLValueExp::clear()
+{
+    which = QZNone;
+    stringVal.clear();
+    realVal = 0;
+    classnameVal.clear();
 }
 
 void QZLValueExp::Bool2QZText(bool b)
@@ -128,8 +158,15 @@ std::string QZLValueExp::toBasicString() const
     }
 }
 
-bool QZLValueExp::compareTo(const QZLValueExp& b, std::string_view op, bool& result,
-                            int linenum) const
+QZLValueExp::Comparison QZLValueExp::comparisonOf(std::string_view op)
+{
+    for (const ComparisonText& entry : comparisonTexts)
+        if (entry.text == op)
+            return entry.op;
+    return Comparison::Unknown;
+}
+
+bool QZLValueExp::compareTo(const QZLValueExp& b, Comparison op, bool& result, int linenum) const
 {
     if (b.which != which) {
         QZInterpreter::ReportError(
@@ -139,13 +176,13 @@ bool QZLValueExp::compareTo(const QZLValueExp& b, std::string_view op, bool& res
         return false;
     }
     if (which == QZClass) {
-        if (op != "=" && op != "!=") {
+        if (op != Comparison::Equal && op != Comparison::NotEqual) {
             QZInterpreter::ReportError("You can only use = and != to compare class names.",
                                        linenum);
             return false;
         }
         const bool same = classnameVal == b.classnameVal;
-        result = op == "=" ? same : !same;
+        result = op == Comparison::Equal ? same : !same;
         return true;
     }
     if (which == QZReal)

@@ -12,6 +12,8 @@ using QZLValue = std::shared_ptr<const QZLValueExp>;
 class QZLValueExp {
 public:
     enum Type { QZNone = 0, QZText = 1, QZReal = 2, QZClass = 3 };
+    // The operators of IF; Unknown for any other text.
+    enum class Comparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual, Unknown };
 
     int which = QZNone;
     std::string stringVal;
@@ -19,6 +21,8 @@ public:
     std::string classnameVal;
 
     std::shared_ptr<QZLValueExp> copy() const;
+    // No value again; the texts keep their storage for the next one.
+    void clear();
     void Bool2QZText(bool b);
     void String2QZText(std::string s);
     void String2QZClass(std::string s);
@@ -29,7 +33,9 @@ public:
     std::string toString() const;
     std::string toBasicString() const;
     int getType() const { return which; }
-    bool compareTo(const QZLValueExp& b, std::string_view op, bool& result, int linenum) const;
+    static Comparison comparisonOf(std::string_view op);
+    // This value on the left; an Unknown operator leaves result as it was.
+    bool compareTo(const QZLValueExp& b, Comparison op, bool& result, int linenum) const;
     double getRealVal() const { return realVal; }
     void setRealVal(double d);
     const std::string& getStringVal() const { return stringVal; }

@@ -11,16 +11,21 @@ namespace {
 
 const char* const NL = "\r\n";
 
-bool isWordBreak(char c)
-{
-    return c == '{' || c == '}' || c == '\t' || c == '\n' || c == '\r' || c == ' ';
-}
-
 // The name of an opening or closing line: its first word, after a leading "}".
 std::string blockName(const std::string& line)
 {
     int pos = (!line.empty() && line.front() == '}') ? 2 : 1;
-    return QZParse::nextWord(line, pos);
+    return std::string(QZParse::nextWord(line, pos));
+}
+
+// What cleaning keeps of a line: the text before its first ";", without blanks at either end.
+std::string_view keptPart(std::string_view line)
+{
+    line = line.substr(0, line.find(';'));
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return line.substr(0, 0);
+    return line.substr(first, line.find_last_not_of(' ') + 1 - first);
 }
 
 }  // namespace
@@ -32,20 +37,18 @@ void cleanLines(SourceLines& lines)
     const int last = lines.upperBound();
     for (int i = 1; i <= last; ++i) {
         std::string& line = lines.at(i);
-        std::size_t comment = line.find(';');
-        if (comment != std::string::npos)
-            line.erase(comment);
-        std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos) {
-            line.clear();
-            continue;
-        }
         // In place: a new string per line is most of what cleaning a long script costs.
-        line.erase(line.find_last_not_of(' ') + 1);
-        line.erase(0, first);
+        const std::string_view kept = keptPart(line);
+        line.erase(std::size_t(kept.data() - line.data()) + kept.size());
+        line.erase(0, std::size_t(kept.data() - line.data()));
         for (char& c : line)
             c = Cp1252::toLower(c);
     }
+}
+
+std::string cleanLine(std::string_view raw)
+{
+    return Cp1252::toLower(keptPart(raw));
 }
 
 int findNextBlock(const SourceLines& lines, int start)
@@ -79,28 +82,6 @@ int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
             ++depth;
     }
     return -1;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string nextWord(std::string_view text, int& pos)
-{
-    const std::size_t length = text.size();
-    std::size_t i = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
-    while (i < length && isWordBreak(text[i]))
-        ++i;
-    if (i >= length) {
-        pos = static_cast<int>(length) + 1;
-        return {};
-    }
-    std::size_t start = i;
-    while (i < length && !isWordBreak(text[i]))
-        ++i;
-    pos = static_cast<int>(i) + 1;
-    return std::string(text.substr(start, i - start));
 }
 
 std::string parseErrorText(const std::string& message, const SourceLines& lines, int lineIndex,

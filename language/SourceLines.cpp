@@ -4,7 +4,7 @@
 
 SourceLines::SourceLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-SourceLines SourceLines::fromText(std::string_view code)
+SourceLines SourceLines::fromText(std::string_view code, LineMaker makeLine)
 {
     std::vector<std::string> lines;
     // Room for every line at once: growing a vector of strings moves them all each time.
@@ -13,10 +13,10 @@ SourceLines SourceLines::fromText(std::string_view code)
     for (;;) {
         std::size_t lineBreak = code.find("\r\n", start);
         if (lineBreak == std::string_view::npos) {
-            lines.emplace_back(code.substr(start));
+            lines.push_back(makeLine(code.substr(start)));
             break;
         }
-        lines.emplace_back(code.substr(start, lineBreak - start));
+        lines.push_back(makeLine(code.substr(start, lineBreak - start)));
         start = lineBreak + 2;
     }
     return SourceLines(std::move(lines));
@@ -25,14 +25,6 @@ SourceLines SourceLines::fromText(std::string_view code)
 void SourceLines::redim(int upperBound)
 {
     lines_.resize(static_cast<std::size_t>(upperBound < 0 ? 0 : upperBound));
-}
-
-const std::string& SourceLines::operator()(int n) const
-{
-    static const std::string none;
-    if (n < 1 || n > upperBound())
-        return none;
-    return lines_[static_cast<std::size_t>(n - 1)];
 }
 
 std::string& SourceLines::at(int n)

@@ -74,6 +74,14 @@ LeadingNumber readLeadingNumber(std::string_view text)
     const std::size_t length = scanNumber(text);
     if (length == 0)
         return number;
+    number.whole = length == text.size();
+    // from_chars rounds as strtod_l does and needs no copy; it takes no "+", and a value
+    // out of its range is left to strtod_l.
+    const char* const first = text.data();
+    const auto [end, problem] = std::from_chars(first, first + length, number.value);
+    if (problem == std::errc() && end == first + length)
+        return number;
+    number.value = 0;
     // strtod_l tells overflow (HUGE_VAL) from underflow (0 or a denormal), both ERANGE.
     const std::string span(text.substr(0, length));
     errno = 0;
@@ -82,7 +90,6 @@ LeadingNumber readLeadingNumber(std::string_view text)
         number.inRange = false;
     else
         number.value = value;
-    number.whole = length == text.size();
     return number;
 }
 

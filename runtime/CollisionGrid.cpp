@@ -21,8 +21,12 @@ constexpr int Steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1
 std::int64_t cellOnAxis(double v)
 {
     constexpr double Edge = 0x1p63;
-    if (std::abs(v) < Edge)
-        return std::int64_t(std::floor(v / CellSize));
+    if (std::abs(v) < Edge) {
+        // The floor without a library call: the cast cuts toward zero, exactly here.
+        const double q = v / CellSize;
+        const auto cut = std::int64_t(q);
+        return cut - std::int64_t(q < double(cut));
+    }
     const std::int64_t rank = (std::int64_t(1) << 61) + std::bit_cast<std::int64_t>(std::abs(v))
                               - std::bit_cast<std::int64_t>(Edge);
     return v < 0 ? -rank : rank;

@@ -76,9 +76,9 @@ public:
     void KeyDown(int keycode, int Shift);
     virtual bool getItPtr(QZSpritePtr& s, int linenum);
     virtual bool getMePtr(QZSpritePtr& s, int linenum);
-    // "me" or "it": the runtime's own sprite, and the statement tree's view of it.
+    // "me" or "it" by name, for the properties asked for by name.
     bool getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum);
-    bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) override;
+    QZLSprite* boundSprite(const QZLObjectExp& sprite, int linenum) override;
     bool DoSpriteEvents();
     bool CheckForCollisions(int s) override;
 
@@ -97,7 +97,9 @@ private:
     void frameBanner();
     // The sprite bound as "it" or else "me", its pointer not copied; nullptr, reported,
     // while none is bound.
-    QZSprite* boundSprite(bool it, int linenum) const;
+    QZSprite* meOrIt(bool it, int linenum) const;
+    // FireEvent's work once the event is off the queue and meSprite holds its sprite.
+    bool runEvent(const QZEvent& fired);
     // TriggerEvent of an event known by its kind.
     bool triggerEvent(int s, SpriteEvent event, int s2);
     // The blocks of the sprite's class; nullptr when the program has no such class.

@@ -4,8 +4,6 @@
 #include "language/QZLExp.h"
 #include "runtime/QZInterpreter.h"
 
-#include <utility>
-
 namespace {
 
 bool cannotTrigger(int s, const std::string& evt)
@@ -56,12 +54,21 @@ bool QZContext::FireEvent()
     const QZEvent fired = events[static_cast<std::size_t>(eventHead)];
     eventHead = (eventHead + 1) % EventCapacity;
     --eventCount;
+    // meSprite holds the sprite, and with it its class's blocks, until the event is over,
+    // even if a report resets the context; "me" is bound only while its block runs.
+    meSprite = sprites[static_cast<std::size_t>(fired.SpriteNumber)];
+    const bool result = runEvent(fired);
+    meSprite.reset();
+    itSprite.reset();
+    itValid = false;
+    meValid = false;
+    return result;
+}
 
-    // The block runs on these sprites even if a report resets the context: me keeps its
-    // class's blocks.
-    const QZSpritePtr me = sprites[static_cast<std::size_t>(fired.SpriteNumber)];
-    const std::string& className = me->getClass();
-    const QZLClassExp* block = classOf(*me);
+bool QZContext::runEvent(const QZEvent& fired)
+{
+    const std::string& className = meSprite->getClass();
+    const QZLClassExp* block = classOf(*meSprite);
     if (!block) {
         QZInterpreter::ReportError("[Internal Error!] Unable to fire event " + className + "." +
                                        fired.EventName(),
@@ -78,23 +85,16 @@ bool QZContext::FireEvent()
     if (exp.isempty())
         return true;
 
-    meSprite = me;
     meSprite->CurrentNumber = fired.SpriteNumber;
     meValid = true;
     if (fired.ItNumber >= 0) {
         itSprite = sprites[static_cast<std::size_t>(fired.ItNumber)];
         itSprite->CurrentNumber = fired.ItNumber;
         itValid = true;
-    } else {
-        itValid = false;
     }
-    QZInterpreter::TraceEventStart(className, fired.EventName(), me->getTag());
+    QZInterpreter::TraceEventStart(className, fired.EventName(), meSprite->getTag());
     const bool result = exp.Interpret(*this);
     QZInterpreter::TraceEventEnd(className, fired.EventName());
-    meSprite.reset();
-    itSprite.reset();
-    itValid = false;
-    meValid = false;
     return result;
 }
 
@@ -157,13 +157,13 @@ bool QZContext::createSprite(const std::string& classX, const QZLValue& tagX, do
 
 bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
 {
-    if (!boundSprite(false, linenum))
+    if (!meOrIt(false, linenum))
         return false;
     s = meSprite;
     return true;
 }
 
-QZSprite* QZContext::boundSprite(bool it, int linenum) const
+QZSprite* QZContext::meOrIt(bool it, int linenum) const
 {
     if (it ? !itValid : !meValid) {
         QZInterpreter::ReportError(it ? "@@@You can't use IT if you aren't in an event!"
@@ -179,18 +179,14 @@ bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenu
     return name == "me" ? getMePtr(s, linenum) : getItPtr(s, linenum);
 }
 
-bool QZContext::getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum)
+QZLSprite* QZContext::boundSprite(const QZLObjectExp& sprite, int linenum)
 {
-    QZSpritePtr sprite;
-    if (!getSpritePtr(name, sprite, linenum))
-        return false;
-    s = std::move(sprite);
-    return true;
+    return meOrIt(sprite.kind == QZLObjectExp::It, linenum);
 }
 
 bool QZContext::getItPtr(QZSpritePtr& s, int linenum)
 {
-    if (!boundSprite(true, linenum))
+    if (!meOrIt(true, linenum))
         return false;
     s = itSprite;
     return true;

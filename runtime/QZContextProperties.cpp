@@ -37,7 +37,7 @@ constexpr ColourProperty colourProperties[] = {
 // False for a property no sprite has.
 bool spriteProperty(const QZSprite& sprite, SpriteProperty property, QZLValueExp& x)
 {
-    x = QZLValueExp();
+    x.clear();
     for (const NumberProperty& number : numberProperties)
         if (property == number.property) {
             x.Double2QZReal((sprite.*number.get)());
@@ -87,7 +87,7 @@ bool QZContext::getProperty(const std::string& obj, const std::string& property,
 bool QZContext::getSpriteProperty(const QZLObjectExp& sprite, SpriteProperty property,
                                   const std::string& propertyName, QZLValueExp& x, int linenum)
 {
-    const QZSprite* bound = boundSprite(sprite.kind == QZLObjectExp::It, linenum);
+    const QZSprite* bound = meOrIt(sprite.kind == QZLObjectExp::It, linenum);
     if (!bound)
         return false;
     if (spriteProperty(*bound, property, x))
@@ -125,10 +125,8 @@ bool QZContext::changeVariable(const QZLVarExp& var, const QZLValueExp& val)
     QZVariable* variable = variables.find(var);
     if (!variable)
         return false;
-    // A new value: whoever holds the old one keeps it unchanged.
-    auto sum = std::make_shared<QZLValueExp>();
-    sum->setRealVal(variable->getValue()->getRealVal() + val.getRealVal());
-    variable->setValue(sum);
+    // Whoever holds the old value keeps it unchanged.
+    variable->setNumber(variable->getValue()->getRealVal() + val.getRealVal());
     return true;
 }
 

@@ -1,6 +1,9 @@
 // A script variable: its line in the spy window and the two setters that keep varType.
 #include "runtime/QZVariable.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 constexpr std::size_t ReferenceColumns = 19;
 }
@@ -14,10 +17,34 @@ std::string QZVariable::toString() const
     return reference + "=" + varValue->toString();
 }
 
+// A value the variable alone holds takes the new one in, which spares an allocation at
+// every SET and CHANGE of a game's loop; a shared one is never changed.
+QZLValueExp* QZVariable::unsharedValue()
+{
+    return varValue.use_count() == 1 ? std::const_pointer_cast<QZLValueExp>(varValue).get() : nullptr;
+}
+
 void QZVariable::setValue(const QZLValue& v)
 {
-    varValue = v;
     varType = v->getType();
+    if (varValue == v)
+        return;
+    if (QZLValueExp* own = unsharedValue())
+        *own = *v;
+    else
+        varValue = v;
+}
+
+void QZVariable::setNumber(double d)
+{
+    varType = QZLValueExp::QZReal;
+    if (QZLValueExp* own = unsharedValue()) {
+        own->Double2QZReal(d);
+        return;
+    }
+    auto number = std::make_shared<QZLValueExp>();
+    number->Double2QZReal(d);
+    varValue = std::move(number);
 }
 
 void QZVariable::setName(const QZLVarExp& var)

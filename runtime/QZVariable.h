@@ -18,5 +18,12 @@ public:
     bool isText() const { return varType == QZLVarExp::TextVariable; }
     const QZLValue& getValue() const { return varValue; }
     void setValue(const QZLValue& v);
+    // The counter's value becomes the number d.
+    void setNumber(double d);
     void setName(const QZLVarExp& var);
+
+private:
+    // The value's object when nobody else holds it, so that it may change without any
+    // value handed out changing; nullptr while it is shared.
+    QZLValueExp* unsharedValue();
 };

@@ -11,16 +11,6 @@
 
 namespace {
 
-constexpr std::string_view testOperators[] = {"=", "!=", ">=", "<=", ">", "<"};
-
-bool isTestOperator(std::string_view word)
-{
-    for (std::string_view op : testOperators)
-        if (word == op)
-            return true;
-    return false;
-}
-
 // A word in the operator's place that looks like an operator was most likely written
 // against its neighbour, as in "a =b".
 bool looksLikeOperator(std::string_view word)
@@ -32,29 +22,30 @@ bool looksLikeOperator(std::string_view word)
 // Left operand, operator and right operand; words after the right operand are ignored.
 bool parseTest(QZLIfExp& node, StatementLine& line)
 {
-    const std::string left = line.nextWord();
+    const std::string_view left = line.nextWord();
     if (left.empty())
         return line.fail("I can't find the first part of the test in this if statement!");
     if (!node.testLeft.Parse(left))
-        return line.fail("I don't understand the first part of the test (" + left +
+        return line.fail("I don't understand the first part of the test (" + std::string(left) +
                          ") in this if statement.");
 
-    const std::string op = line.nextWord();
+    const std::string_view op = line.nextWord();
     if (op.empty())
         return line.fail("You didn't specify an operator (e.g. =, !=, >, etc.) in this if statement.");
-    if (!isTestOperator(op)) {
+    node.comparison = QZLValueExp::comparisonOf(op);
+    if (node.comparison == QZLValueExp::Comparison::Unknown) {
         if (looksLikeOperator(op))
-            return line.fail("I don't understand the operator (" + op +
+            return line.fail("I don't understand the operator (" + std::string(op) +
                              ") in this if statement-- are you missing a space after the operator?");
-        return line.fail("I don't understand the operator (" + op + ") in this if statement.");
+        return line.fail("I don't understand the operator (" + std::string(op) + ") in this if statement.");
     }
     node.testOperator = op;
 
-    const std::string right = line.nextWord();
+    const std::string_view right = line.nextWord();
     if (right.empty())
         return line.fail("I can't find the second part of the test in this if statement!");
     if (!node.testRight.Parse(right))
-        return line.fail("I don't understand the second part of the test (" + right +
+        return line.fail("I don't understand the second part of the test (" + std::string(right) +
                          ") in this if statement!");
     return true;
 }
@@ -63,12 +54,12 @@ bool parseTest(QZLIfExp& node, StatementLine& line)
 // the branch stopped.
 bool testAndRun(const QZLIfExp& node, QZLContext& ctx)
 {
-    QZLValue left;
-    QZLValue right;
+    const QZLValueExp* left = node.testLeft.evaluate(ctx, node.linenum);
+    if (!left)
+        return false;
+    const QZLValueExp* right = node.testRight.evaluate(ctx, node.linenum);
     bool outcome = false;
-    if (!node.testLeft.evaluateInto(ctx, left, node.linenum) ||
-        !node.testRight.evaluateInto(ctx, right, node.linenum) ||
-        !left->compareTo(*right, node.testOperator, outcome, node.linenum))
+    if (!right || !left->compareTo(*right, node.comparison, outcome, node.linenum))
         return false;
     if (outcome)
         return node.thenExp.Interpret(ctx);

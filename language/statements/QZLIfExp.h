@@ -11,6 +11,7 @@ public:
     int linenum = 0;
     QZLSimpleExp testLeft;
     std::string testOperator;
+    QZLValueExp::Comparison comparison = QZLValueExp::Comparison::Unknown;  // testOperator's
     QZLSimpleExp testRight;
     QZLExp thenExp;
     bool hasElse = false;

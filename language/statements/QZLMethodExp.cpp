@@ -4,6 +4,7 @@
 
 #include "language/QZLContext.h"
 #include "language/QZLSprite.h"
+#include "language/QZParse.h"
 #include "language/statements/RunError.h"
 #include "language/statements/StatementLine.h"
 
@@ -19,12 +20,10 @@ enum class MethodFamily {
     DestroyAll,  // no operands
 };
 
-using RunMethod = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
-
 // "me" or "it", as the statement names it; the context reports a sprite it cannot give.
-bool fetchSprite(const QZLMethodExp& node, QZLContext& ctx, QZLSpritePtr& sprite)
+QZLSprite* fetchSprite(const QZLMethodExp& node, QZLContext& ctx)
 {
-    return ctx.getSpritePtr(node.obj1.getName(), sprite, node.linenum);
+    return ctx.boundSprite(node.obj1, node.linenum);
 }
 
 // After a change of the sprite: the collision test when it moved in x or y, then its map
@@ -39,15 +38,15 @@ bool afterChange(QZLContext& ctx, const QZLSprite& sprite, bool collisionTest)
 template <void (QZLSprite::*operation)(double), bool collisionTest>
 bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLValue amount;
-    if (!node.value1.evaluateInto(ctx, amount, node.linenum))
+    const QZLValueExp* amount = node.value1.evaluate(ctx, node.linenum);
+    if (!amount)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError(node.Method + " method takes a counter or a number!", node.linenum);
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
-    ((*sprite).*operation)(amount->getRealVal());
+    (sprite->*operation)(amount->getRealVal());
     return afterChange(ctx, *sprite, collisionTest);
 }
 
@@ -55,18 +54,18 @@ bool amountMethod(const QZLMethodExp& node, QZLContext& ctx)
 template <void (QZLSprite::*operation)()>
 bool stepMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
-    ((*sprite).*operation)();
+    (sprite->*operation)();
     return afterChange(ctx, *sprite, true);
 }
 
 // The sprite stays in its slot until the end of the step and gets its DESTROY event.
 bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    if (!fetchSprite(node, ctx, sprite))
+    QZLSprite* sprite = fetchSprite(node, ctx);
+    if (!sprite)
         return false;
     sprite->destroy();
     return ctx.TriggerEvent(sprite->slotNumber(), "destroy", -1);
@@ -75,18 +74,15 @@ bool destroyMethod(const QZLMethodExp& node, QZLContext& ctx)
 // HIDE, SHOW and UNDESTROY change nothing, but the sprite must exist.
 bool spriteOnlyMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLSpritePtr sprite;
-    return fetchSprite(node, ctx, sprite);
+    return fetchSprite(node, ctx) != nullptr;
 }
 
 // SETBACKGROUND and SETMAP: the context loads the file and reports what it cannot.
 template <bool (QZLContext::*load)(const QZLValueExp&, int)>
 bool gameMethod(const QZLMethodExp& node, QZLContext& ctx)
 {
-    QZLValue value;
-    if (!node.value1.evaluateInto(ctx, value, node.linenum))
-        return false;
-    return (ctx.*load)(*value, node.linenum);
+    const QZLValueExp* value = node.value1.evaluate(ctx, node.linenum);
+    return value && (ctx.*load)(*value, node.linenum);
 }
 
 // Words the language accepts without an effect: SETMUSIC (there is no music),
@@ -100,7 +96,7 @@ bool noEffect(const QZLMethodExp&, QZLContext&)
 struct MethodWord {
     std::string_view word;
     MethodFamily family;
-    RunMethod run;
+    bool (*run)(const QZLMethodExp& node, QZLContext& ctx);
 };
 
 constexpr MethodWord methodWords[] = {
@@ -131,16 +127,16 @@ constexpr MethodWord methodWords[] = {
 const MethodWord* findMethod(std::string_view word)
 {
     for (const MethodWord& entry : methodWords)
-        if (entry.word == word)
+        if (QZParse::sameWord(entry.word, word))
             return &entry;
     return nullptr;
 }
 
-std::string notAnObject(const std::string& method, const std::string& word)
+std::string notAnObject(const std::string& method, std::string_view word)
 {
     return "When you called the " + method +
-           " method, I expected it to be called on an object, but you called it on \"" + word +
-           "\".";
+           " method, I expected it to be called on an object, but you called it on \"" +
+           std::string(word) + "\".";
 }
 
 // The object word of the amount and object methods; the two differ only in the message
@@ -148,7 +144,7 @@ std::string notAnObject(const std::string& method, const std::string& word)
 bool parseSpriteObject(QZLMethodExp& node, StatementLine& line, bool amountFamily)
 {
     const std::string& M = node.Method;
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't specify what object to " + M + " in this instruction.");
     if (!node.obj1.Parse(word))
@@ -162,7 +158,7 @@ bool parseAmount(QZLMethodExp& node, StatementLine& line)
 {
     if (!parseSpriteObject(node, line, true))
         return false;
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't specify an amount to " + node.Method + " by.");
     if (!node.value1.Parse(word))
@@ -175,7 +171,7 @@ bool parseGame(QZLMethodExp& node, StatementLine& line)
     if (line.nextWord() != "game")
         return line.fail("You have to specify object game in a " + node.Method + " instruction.");
     node.obj1.Parse("game");
-    const std::string word = line.nextWord();
+    const std::string_view word = line.nextWord();
     if (word.empty())
         return line.fail("You didn't a value in this instruction.");
     if (!node.value1.Parse(word))
@@ -186,12 +182,12 @@ bool parseGame(QZLMethodExp& node, StatementLine& line)
 // Any of the six object names will do on either side.
 bool parseRebound(QZLMethodExp& node, StatementLine& line)
 {
-    const std::string first = line.nextWord();
+    const std::string_view first = line.nextWord();
     if (first.empty())
         return line.fail("You didn't specify what object to rebound in this instruction.");
     if (!node.obj1.Parse(first))
         return line.fail(notAnObject(node.Method, first));
-    const std::string second = line.nextWord();
+    const std::string_view second = line.nextWord();
     if (second.empty())
         return line.fail("You didn't specify what object to rebound against in this instruction.");
     if (!node.obj2.Parse(second))
@@ -233,6 +229,7 @@ bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
         return line.fail("[Internal Error!] Unknown method detected.");
     if (!parseOperands(*this, line, entry->family))
         return false;
+    run = entry->run;
     linenum = curIndex;
     ++curIndex;
     return true;
@@ -241,10 +238,9 @@ bool QZLMethodExp::Parse(const SourceLines& rawCode, int& curIndex)
 bool QZLMethodExp::Interpret(QZLContext& ctx)
 {
     QZInterpreter::TraceStatement(linenum);
-    const MethodWord* entry = findMethod(Method);
-    if (!entry)
+    if (!run)
         return runError("[Internal Error!] Unknown method detected.", 1);
-    return entry->run(*this, ctx);
+    return run(*this, ctx);
 }
 
 void QZLMethodExp::Display(int) const {}

@@ -23,4 +23,9 @@ public:
     bool Parse(const SourceLines& rawCode, int& curIndex) override;
     bool Interpret(QZLContext& ctx) override;
     void Display(int n) const override;
+
+private:
+    // What the method word's row does, found when parsed.
+    using Run = bool (*)(const QZLMethodExp& node, QZLContext& ctx);
+    Run run = nullptr;
 };

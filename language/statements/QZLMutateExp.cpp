@@ -26,8 +26,8 @@ bool runChange(const QZLMutateExp& node, QZLContext& ctx)
 {
     if (node.targetVar.vartype == QZLVarExp::TextVariable)
         return runError("Change does not work on text variables!", node.linenum);
-    QZLValue amount;
-    if (!node.newValue.evaluateInto(ctx, amount, node.linenum))
+    const QZLValueExp* amount = node.newValue.evaluate(ctx, node.linenum);
+    if (!amount)
         return false;
     if (amount->getType() != QZLValueExp::QZReal)
         return runError("Change does not work with anything except numbers!", node.linenum);
@@ -42,19 +42,20 @@ bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
 {
     StatementLine line(rawCode, curIndex);
     verb = line.nextWord();
+    isSet = verb == "set";
 
-    const std::string variable = line.nextWord();
+    const std::string_view variable = line.nextWord();
     if (variable.empty())
         return line.fail("You didn't specify a variable to " + verb + " in this statement.");
     if (!targetVar.Parse(variable))
-        return line.fail("I don't understand the variable name (" + variable + ") in this " + verb +
+        return line.fail("I don't understand the variable name (" + std::string(variable) + ") in this " + verb +
                          " statement.");
 
-    const std::string value = line.nextWord();
+    const std::string_view value = line.nextWord();
     if (value.empty())
         return line.fail("You didn't specify a value in this " + verb + " statement.");
     if (!newValue.Parse(value))
-        return line.fail("I don't understand the value (" + value + ") in this " + verb +
+        return line.fail("I don't understand the value (" + std::string(value) + ") in this " + verb +
                          " statement.");
 
     linenum = curIndex;
@@ -65,7 +66,7 @@ bool QZLMutateExp::Parse(const SourceLines& rawCode, int& curIndex)
 bool QZLMutateExp::Interpret(QZLContext& ctx)
 {
     QZInterpreter::TraceStatement(linenum);
-    return verb == "set" ? runSet(*this, ctx) : runChange(*this, ctx);
+    return isSet ? runSet(*this, ctx) : runChange(*this, ctx);
 }
 
 void QZLMutateExp::Display(int) const {}

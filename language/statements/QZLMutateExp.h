@@ -17,4 +17,7 @@ public:
     bool Parse(const SourceLines& rawCode, int& curIndex) override;
     bool Interpret(QZLContext& ctx) override;
     void Display(int n) const override;
+
+private:
+    bool isSet = false;  // the verb, found when parsed: SET, else CHANGE
 };

@@ -6,13 +6,17 @@
 #include "language/SourceLines.h"
 
 #include <string>
+#include <string_view>
 
 class StatementLine {
 public:
-    StatementLine(const SourceLines& rawCode, int index) : rawCode_(rawCode), index_(index) {}
+    StatementLine(const SourceLines& rawCode, int index)
+        : rawCode_(rawCode), index_(index), text_(rawCode(index))
+    {
+    }
 
-    // The next word; "" once the line is used up.
-    std::string nextWord() { return QZParse::nextWord(rawCode_(index_), pos_); }
+    // The next word, a view into the line; "" once the line is used up.
+    std::string_view nextWord() { return QZParse::nextWord(text_, pos_); }
 
     // Reports message at this line; always false, so a parse can return it.
     bool fail(const std::string& message) const
@@ -24,5 +28,6 @@ public:
 private:
     const SourceLines& rawCode_;
     int index_;
+    std::string_view text_;
     int pos_ = 1;
 };

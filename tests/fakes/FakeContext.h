@@ -83,11 +83,11 @@ public:
     {
         return answer("setMap " + filename.toString() + " " + std::to_string(linenum));
     }
-    bool getSpritePtr(const std::string& name, QZLSpritePtr& s, int linenum) override
+    QZLSprite* boundSprite(const QZLObjectExp& sprite, int linenum) override
     {
-        if (name == "me")
-            return handOut("getMePtr", me, "You can't use ME if you aren't in an event!", s, linenum);
-        return handOut("getItPtr", it, "@@@You can't use IT if you aren't in an event!", s, linenum);
+        if (sprite.kind == QZLObjectExp::Me)
+            return handOut("getMePtr", me, "You can't use ME if you aren't in an event!", linenum);
+        return handOut("getItPtr", it, "@@@You can't use IT if you aren't in an event!", linenum);
     }
     bool CheckForCollisions(int s) override { return answer("CheckForCollisions " + std::to_string(s)); }
     bool TriggerEvent(int s, const std::string& evt, int s2) override
@@ -113,16 +113,13 @@ private:
             report(call + " failed", 1);
         return false;
     }
-    bool handOut(const std::string& call, const QZSpritePtr& sprite, const std::string& message,
-                 QZLSpritePtr& s, int linenum)
+    QZLSprite* handOut(const std::string& call, const QZSpritePtr& sprite, const std::string& message,
+                       int linenum)
     {
         calls.push_back(call + " " + std::to_string(linenum));
-        if (!sprite) {
+        if (!sprite)
             report(message, linenum);
-            return false;
-        }
-        s = sprite;
-        return true;
+        return sprite.get();
     }
     static std::string numbers(std::initializer_list<double> values)
     {

@@ -172,6 +172,44 @@ TEST(OperandEvaluateTest, VariableHandsOutItsStoredValue)
     EXPECT_EQ(ctx.calls, std::vector<std::string>{"getVariable counter$score 5"});
 }
 
+// evaluate looks at the value evaluateInto would hand out, without sharing it.
+TEST(OperandEvaluateTest, EvaluateLooksAtTheValueWhereItIs)
+{
+    RecordingRunHooks hooks;
+    FakeContext ctx;
+    const QZLValue stored = numberValue(9);
+    ctx.variables["counter$score"] = stored;
+    ctx.properties["me.x"] = numberValue(4);
+    QZLSimpleExp literal, variable, property, random;
+    ASSERT_TRUE(literal.Parse("\"hi\""));
+    ASSERT_TRUE(variable.Parse("counter$score"));
+    ASSERT_TRUE(property.Parse("me.x"));
+    ASSERT_TRUE(random.Parse("random(3,3)"));
+
+    EXPECT_EQ(literal.evaluate(ctx, 2), literal.valueExp.get());
+    EXPECT_EQ(variable.evaluate(ctx, 2), stored.get());
+    EXPECT_EQ(stored.use_count(), 2);  // the test's and the variable's: evaluate kept none
+    const QZLValueExp* x = property.evaluate(ctx, 2);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->toString(), "4");
+    const QZLValueExp* drawn = random.evaluate(ctx, 2);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->toString(), "3");
+    EXPECT_EQ(ctx.calls, (std::vector<std::string>{"getVariable counter$score 2", "getProperty me.x 2"}));
+    EXPECT_TRUE(hooks.runtimeErrors.empty());
+
+    QZLSimpleExp unset, missing;
+    ASSERT_TRUE(unset.Parse("counter$lives"));
+    ASSERT_TRUE(missing.Parse("game.colour"));
+    EXPECT_EQ(unset.evaluate(ctx, 7), nullptr);
+    EXPECT_EQ(missing.evaluate(ctx, 8), nullptr);
+    EXPECT_EQ(hooks.runtimeErrors,
+              (std::vector<Report>{{"I don't know the value of counter$lives yet!  Use SET to give it a value "
+                                    "before you use it.",
+                                    7},
+                                   {"no property game.colour", 8}}));
+}
+
 TEST(VarExpTest, SameVariableNeedsTypeAndExactName)
 {
     struct Case {

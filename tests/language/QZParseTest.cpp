@@ -30,10 +30,15 @@ TEST(QZParseTest, CleanLines)
         {"  x  \t ", "x  \t", "only blanks trimmed"},
         {"\xC9T\xC9 ;", "\xE9t\xE9", "Windows-1252 letters lower-cased"},
         {"", "", "empty stays empty"},
+        {"   ", "", "blanks only become empty"},
+        {";", "", "a lone ; leaves nothing"},
+        {"  A ;B; c", "a", "cut at the first ;, then trimmed"},
     };
     for (const Case& c : cases) {
         SourceLines lines = cleaned({c.raw});
         EXPECT_EQ(lines(1), c.clean) << c.shows;
+        // A run splits and cleans in one pass, line by line.
+        EXPECT_EQ(QZParse::cleanLine(c.raw), c.clean) << c.shows;
     }
 }
 
@@ -140,6 +145,17 @@ TEST(SourceLinesTest, SplitsAtCrLfOnly)
         EXPECT_EQ(lines(0), "");
         EXPECT_EQ(lines(lines.upperBound() + 1), "");
     }
+}
+
+TEST(QZParseTest, SplittingWithCleanLineEqualsCleaningAfterwards)
+{
+    const std::string text = "Program{ ; x\r\n  A\tB \r\nc\nD\r\r\n\r\n;only\r\n  ";
+    SourceLines afterwards = SourceLines::fromText(text);
+    QZParse::cleanLines(afterwards);
+    const SourceLines atOnce = SourceLines::fromText(text, QZParse::cleanLine);
+    ASSERT_EQ(atOnce.upperBound(), afterwards.upperBound());
+    for (int i = 1; i <= atOnce.upperBound(); ++i)
+        EXPECT_EQ(atOnce(i), afterwards(i)) << "line " << i;
 }
 
 }  // namespace

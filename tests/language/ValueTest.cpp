@@ -178,7 +178,7 @@ TEST(ValueTextTest, BooleansAreLowerCaseTexts)
     QZLValueExp literal;
     ASSERT_TRUE(literal.Parse("\"false\""));
     bool result = false;
-    EXPECT_TRUE(up.compareTo(literal, "=", result, 4));
+    EXPECT_TRUE(up.compareTo(literal, QZLValueExp::Comparison::Equal, result, 4));
     EXPECT_TRUE(result);
 }
 
@@ -242,7 +242,7 @@ TEST(ValueCompareTest, EveryOperatorOnNumbersAndTexts)
     RecordingRunHooks hooks;
     for (const Case& c : cases) {
         bool result = !c.expected;
-        EXPECT_TRUE(c.left.compareTo(c.right, c.op, result, 3)) << c.why;
+        EXPECT_TRUE(c.left.compareTo(c.right, QZLValueExp::comparisonOf(c.op), result, 3)) << c.why;
         EXPECT_EQ(result, c.expected) << c.why;
     }
     EXPECT_TRUE(hooks.runtimeErrors.empty());
@@ -254,7 +254,7 @@ TEST(ValueCompareTest, UnknownOperatorLeavesResultAsItWas)
     for (const QZLValueExp& v : {number(1), text("a")}) {
         for (bool before : {false, true}) {
             bool result = before;
-            EXPECT_TRUE(v.compareTo(v, "<>", result, 3));
+            EXPECT_TRUE(v.compareTo(v, QZLValueExp::comparisonOf("<>"), result, 3));
             EXPECT_EQ(result, before);
         }
     }
@@ -283,7 +283,7 @@ TEST(ValueCompareTest, RefusedComparisonsReportAtTheirLine)
     for (const Case& c : cases) {
         RecordingRunHooks hooks;
         bool result = true;
-        EXPECT_FALSE(c.left.compareTo(c.right, c.op, result, c.line)) << c.message;
+        EXPECT_FALSE(c.left.compareTo(c.right, QZLValueExp::comparisonOf(c.op), result, c.line)) << c.message;
         EXPECT_TRUE(result);
         EXPECT_EQ(hooks.runtimeErrors, (std::vector<Report>{{c.message, c.line}}));
     }

@@ -2,10 +2,17 @@
 // text, none of them depending on the locale.
 #include "platform/Numbers.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <locale.h>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +68,44 @@ TEST(NumbersTest, ReadLeadingNumber)
         EXPECT_EQ(n.whole, c.whole) << c.text;
         EXPECT_EQ(n.inRange, c.inRange) << c.text;
     }
+}
+
+// Every number text reads as the C library's strtod reads it, bit for bit: long
+// mantissas, halfway cases, denormals and the edges of the range included.
+TEST(NumbersTest, ReadLeadingNumberRoundsAsStrtod)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    ASSERT_NE(c, locale_t(nullptr));
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "0.1", "9007199254740993", "9007199254740992.5", "1.7976931348623157e308",
+        "1.7976931348623159e308", "2.2250738585072011e-308", "4.9406564584124654e-324",
+        "2.4703282292062327e-324", "-2.4703282292062328e-324", "1e-320", "+1e-320",
+        "123456789012345678901234567890", "0.30000000000000004", "00000000000000000000001.5",
+    };
+    std::mt19937 generator(1);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = (generator() % 3 == 0) ? "-" : "";
+        const int digits = 1 + int(generator() % 25);
+        for (int d = 0; d < digits; ++d)
+            text += char('0' + generator() % 10);
+        if (generator() % 2)
+            text.insert(text.size() - std::size_t(generator() % unsigned(digits)), ".");
+        if (generator() % 2)
+            text += "e" + std::to_string(int(generator() % 700) - 350);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        errno = 0;
+        const double expected = strtod_l(text.c_str(), nullptr, c);
+        const bool overflow = errno == ERANGE && std::isinf(expected);
+        const Numbers::LeadingNumber n = Numbers::readLeadingNumber(text);
+        EXPECT_EQ(n.inRange, !overflow) << text;
+        if (!overflow) {
+            EXPECT_EQ(std::memcmp(&n.value, &expected, sizeof expected), 0)
+                << text << " " << n.value << " " << expected;
+        }
+    }
+    freelocale(c);
 }
 
 TEST(NumbersTest, RoundNineDecimals)

@@ -313,6 +313,61 @@ TEST(Variables, ChangeStoresANewValueSoTheLiteralKeepsItsOwn)
     EXPECT_EQ(before->getRealVal(), 5);
 }
 
+// A variable may reuse its value's object while nobody else holds it; a value once
+// handed out never changes.
+TEST(Variables, AValueHandedOutKeepsItsContentThroughLaterSetsAndChanges)
+{
+    QZContext ctx;
+    const QZLVarExp a = variable("counter$a");
+    const QZLVarExp t = variable("text$t");
+    ASSERT_TRUE(ctx.setVariable(a, numberValue(5)));
+    ASSERT_TRUE(ctx.changeVariable(a, *numberValue(1)));
+    ASSERT_TRUE(ctx.setVariable(t, textValue("first")));
+    ASSERT_TRUE(ctx.setVariable(t, textValue("second")));
+    QZLValue heldNumber;
+    QZLValue heldText;
+    ASSERT_TRUE(ctx.getVariable(a, heldNumber, 1));
+    ASSERT_TRUE(ctx.getVariable(t, heldText, 1));
+
+    ASSERT_TRUE(ctx.changeVariable(a, *numberValue(1)));
+    ASSERT_TRUE(ctx.setVariable(t, textValue("third")));
+    EXPECT_EQ(heldNumber->getRealVal(), 6);
+    EXPECT_EQ(heldText->getStringVal(), "second");
+
+    ASSERT_TRUE(ctx.setVariable(a, numberValue(9)));
+    ASSERT_TRUE(ctx.changeVariable(a, *numberValue(1)));
+    ASSERT_TRUE(ctx.setVariable(t, textValue("fourth")));
+    EXPECT_EQ(heldNumber->getRealVal(), 6);
+    EXPECT_EQ(heldText->getStringVal(), "second");
+
+    QZLValue number;
+    QZLValue text;
+    ASSERT_TRUE(ctx.getVariable(a, number, 1));
+    ASSERT_TRUE(ctx.getVariable(t, text, 1));
+    EXPECT_EQ(number->getRealVal(), 10);
+    EXPECT_EQ(text->getStringVal(), "fourth");
+}
+
+// Each step's SETs and CHANGEs of variables that hold one another's values and a sprite's
+// place: every variable shows what was last given to it.
+TEST(Variables, VariablesSetFromEachOtherStayApartOverSteps)
+{
+    ScriptRun run;
+    run.start(ballScript({"set counter$a 1", "set counter$b counter$a", createBall(1, 0, 0)},
+                         {"normal{", "set counter$x me.x", "set counter$lastx counter$x", "moveright me 2",
+                          "set counter$x me.x", "}normal"},
+                         {"change counter$a 1", "set counter$b counter$a", "change counter$b 10",
+                          "set counter$c counter$a"}));
+    run.steps(4);  // five NORMAL passes and four LOOP blocks: the first step runs both twice
+    std::vector<std::string> dump;
+    run.context().DumpVariablesInto(dump);
+    EXPECT_EQ(dump, (std::vector<std::string>{"counter$a          =5", "counter$b          =15",
+                                              "counter$x          =10", "counter$lastx      =8",
+                                              "counter$c          =5",
+                                              "BALL 1 (10.00, 0.00, 0.00) Speed=0.00 Direction=0.00 Graphic=ball"}));
+    EXPECT_TRUE(run.dialogs.messages.empty());
+}
+
 TEST(Variables, TypeAndNameTogetherNameAVariableInTheOrderFirstSet)
 {
     QZContext ctx;
