@@ -346,7 +346,7 @@ void CodeEditor::CodeView_Change(int position, int removed, int added)
     if (showingModel)
         return;
     QTextDocument& shown = *codeView->document();
-    model.textChanged(ViewText::modelChange(shown, model.text(), position, removed, added),
+    model.textChanged(ViewText::modelChange(shown, model.textParts(), position, removed, added),
                       ViewText::modelPosition(shown, codeView->textCursor().selectionStart()));
     shownVersion = model.textVersion();
     showState();
@@ -462,7 +462,7 @@ void CodeEditor::showModelText()
     showingModel = true;
     QTextDocument& shown = *codeView->document();
     if (shownVersion + 1 == model.textVersion()) {
-        ViewText::showChange(shown, model.text(), model.lastChange());  // costs the change, not the text
+        ViewText::showChange(shown, model.textParts(), model.lastChange());  // costs the change, not the text
     } else if (shownVersion != model.textVersion()) {
         // The document's own, not the box's: the box would also set every character's format again.
         shown.setPlainText(ViewText::fromModel(model.text()));

@@ -23,18 +23,18 @@ void CodeEditorModel::textChanged(const TextChange& change, int caret)
 
 void CodeEditorModel::textEdited(const std::string& edited, int caret)
 {
-    textChanged(changeBetween(text_, edited), caret);
+    textChanged(changeBetween(text_.whole(), edited), caret);
 }
 
 void CodeEditorModel::UpdateCursorPos()
 {
-    const EditorText::LineColumn at = lineMark.lineColumnAt(text_, caret_);
+    const EditorText::LineColumn at = lineMark.lineColumnAt(text_.parts(), caret_);
     DisplayCursorPos(at.line, at.column);
 }
 
 void CodeEditorModel::SetCursorPos(int row, int col, bool allowwrap)
 {
-    caret_ = EditorText::caretFor(text_, row, col, allowwrap);
+    caret_ = EditorText::caretFor(text_.whole(), row, col, allowwrap);
     DisplayCursorPos(row, col);
 }
 
@@ -47,7 +47,7 @@ void CodeEditorModel::DisplayCursorPos(int line, int col)
 
 void CodeEditorModel::caretCommand(CaretCommand command)
 {
-    const CaretCall call = caretCallFor(command, curLine_, curCol_, text_);
+    const CaretCall call = caretCallFor(command, curLine_, curCol_, text_.whole());
     SetCursorPos(call.row, call.col, call.allowwrap);
 }
 
@@ -55,19 +55,17 @@ void CodeEditorModel::DeleteMnu_Click()
 {
     const int keptLine = curLine_;
     const int keptCol = curCol_;
-    std::string shorter = text_;
+    std::string shorter = text_.whole();
     if (!deleteAfterCaret(shorter, caret_))
         return;
-    changeText(changeBetween(text_, shorter));  // SetCursorPos places the caret
+    changeText(changeBetween(text_.whole(), shorter));  // SetCursorPos places the caret
     SetCursorPos(keptLine, keptCol, false);
 }
 
 void CodeEditorModel::indentCaretLine()
 {
-    std::string indented = text_;
     int newPos = caret_;
-    IndentLine(indented, caret_, newPos);
-    replaceText(indented);
+    replaceText(lineIndentation(text_.parts(), caret_, newPos));
     caret_ = newPos;
 }
 
@@ -76,9 +74,9 @@ void CodeEditorModel::AutoIndentAll()
     UpdateCursorPos();
     const int keptLine = curLine_;
     const int keptCol = curCol_;
-    std::string indented = text_;
+    std::string indented = text_.whole();
     ::AutoIndentAll(indented);
-    changeText(changeBetween(text_, indented));  // SetCursorPos places the caret
+    changeText(changeBetween(text_.whole(), indented));  // SetCursorPos places the caret
     SetCursorPos(keptLine, keptCol, false);
 }
 
@@ -90,7 +88,7 @@ void CodeEditorModel::AutoIndentButton_Click()
 
 void CodeEditorModel::SaveUndoState()
 {
-    if (!undoRing.SaveUndoState(text_))
+    if (!undoRing.SaveUndoState(text_.parts()))
         return;
     markUnsaved();
     if (undoRing.undoCount() == 1)
@@ -104,7 +102,7 @@ void CodeEditorModel::UndoEdit()
     const int keptLine = curLine_;
     const int keptCol = curCol_;
     TextChange back;
-    if (undoRing.UndoEdit(text_, back)) {
+    if (undoRing.UndoEdit(text_.parts(), back)) {
         applyChange(back);
         SetCursorPos(keptLine, keptCol, false);
     }
@@ -122,7 +120,7 @@ bool CodeEditorModel::LoadFile(const std::string& filename)
     if (!GamePath::resolveGameFile(filename, path) || !loadScriptText(path, loaded))
         return false;
     QZ::SetLastGood("CodeEditor.LoadFile: loaded into CodeView");
-    replaceText(loaded);
+    replaceText(changeBetween(text_.whole(), loaded));
     caption_ = fileName();
     Unsaved = false;
     QZ::SetLastGood("CodeEditor.LoadFile: done");
@@ -137,7 +135,7 @@ bool CodeEditorModel::saveFile()
     }
     QString path;
     int error = 0;
-    if (!GamePath::resolveGameFile(currentFile, path) || !TextFile::writeAtomic(path, text_, error)) {
+    if (!GamePath::resolveGameFile(currentFile, path) || !TextFile::writeAtomic(path, text_.whole(), error)) {
         dialogs().messageBox(SaveFailure::told("I couldn't save the script to " + currentFile
                                                    + "!  The file on disk is unchanged.",
                                                error));
@@ -151,7 +149,7 @@ bool CodeEditorModel::saveFile()
 void CodeEditorModel::ShowLineHelp()
 {
     std::string help;
-    if (lineHelp(text_, caret_, help))
+    if (lineHelp(text_.parts(), caret_, help))
         helpText_ = help;
 }
 
@@ -193,7 +191,7 @@ void CodeEditorModel::Minibuffer_Enter()
 {
     if (minibufferMode_ == Minibuffer::GotoLine) {
         // Clamped here already, so the position display never holds a line beyond the text.
-        const int line = std::clamp(Minibuffer::lineNumber(minibufferText_), 1, EditorText::lineCount(text_));
+        const int line = std::clamp(Minibuffer::lineNumber(minibufferText_), 1, EditorText::lineCount(text_.whole()));
         SetCursorPos(line, 1, false);
         CloseMinibuffer();
     } else if (minibufferMode_ == Minibuffer::Search) {
@@ -206,7 +204,7 @@ void CodeEditorModel::searchNext()
 {
     if (minibufferText_.empty())
         return;  // an empty text would match everywhere: nothing moves, nothing is said
-    const int found = Minibuffer::findNext(text_, caret_, minibufferText_);
+    const int found = Minibuffer::findNext(text_.whole(), caret_, minibufferText_);
     if (found == 0) {
         dialogs().messageBox("Search string not found!");
         focus_ = Focus::Minibuffer;
@@ -232,24 +230,25 @@ void CodeEditorModel::endPrinting()
         statusText_ = Minibuffer::searchPrompt;
 }
 
-void CodeEditorModel::replaceText(const std::string& newText)
+void CodeEditorModel::replaceText(const TextChange& change)
 {
-    changeText(changeBetween(text_, newText));
+    changeText(change);
     caret_ = 0;
-    UpdateCursorPos();
+    DisplayCursorPos(1, 1);  // where the start always is; the line mark stays near the caret
 }
 
 void CodeEditorModel::changeText(const TextChange& change)
 {
-    if (text_.compare(std::size_t(change.position), std::size_t(change.removed), change.added) == 0)
+    if (std::size_t(change.removed) == change.added.size()
+        && text_.parts().startsWith(std::size_t(change.position), change.added))
         return;
-    undoRing.changing(text_, change);
+    undoRing.changing(text_.parts(), change);
     applyChange(change);
 }
 
 void CodeEditorModel::applyChange(const TextChange& change)
 {
-    lineMark.changing(text_, change);
+    lineMark.changing(text_.parts(), change);
     text_.replace(std::size_t(change.position), std::size_t(change.removed), change.added);
     ++textVersion_;
     lastChange_ = change;

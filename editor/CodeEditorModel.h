@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/CaretCommands.h"
+#include "editor/GapText.h"
 #include "editor/LineMark.h"
 #include "editor/TextChange.h"
 #include "editor/UndoRing.h"
@@ -14,8 +15,10 @@
 
 class CodeEditorModel {
 public:
-    // The text; caret positions count CR LF as two characters.
-    const std::string& text() const { return text_; }
+    // The text; caret positions count CR LF as two characters. Whole, or (what a key
+    // reads) in the two parts around the last change, which moves nothing.
+    const std::string& text() const { return text_.whole(); }
+    SplitText textParts() const { return text_.parts(); }
     int caret() const { return caret_; }
     void setCaret(int position) { caret_ = position; }  // the text box's selection start
     // The text box changed the text itself (typing, paste), leaving its caret at caret:
@@ -79,8 +82,9 @@ public:
 
 private:
     void DisplayCursorPos(int line, int col);
-    // The whole text assigned anew: the caret goes to the start, as a text box's does.
-    void replaceText(const std::string& newText);
+    // The whole text assigned anew (as the change that makes it): the caret goes to the
+    // start, as a text box's does.
+    void replaceText(const TextChange& change);
     // Every change of the text goes through these; the undo ring's own restore only
     // through the second.
     void changeText(const TextChange& change);
@@ -90,7 +94,7 @@ private:
     void OpenMinibuffer();
     void searchNext();
 
-    std::string text_;
+    GapText text_;
     int textVersion_ = 0;
     TextChange lastChange_;
     LineMark lineMark;

@@ -61,13 +61,14 @@ std::string HelpLineFor(std::string_view word)
 
 }  // namespace QZ
 
-bool lineHelp(const std::string& text, int caret, std::string& help)
+bool lineHelp(const SplitText& text, int caret, std::string& help)
 {
     if (caret == 0)
         return false;
-    const int start = EditorText::lineStartAt(text, caret);
-    std::string_view line = std::string_view(text).substr(std::size_t(start),
-                                                          std::size_t(EditorText::lineEndAt(text, caret) - start));
+    const std::size_t start = text.lineStart(std::size_t(std::max(caret, 0)));
+    const std::size_t cr = text.find('\r', start);
+    const std::string caretLine = text.substr(start, (cr == std::string::npos ? text.size() : cr) - start);
+    std::string_view line = caretLine;
     if (line.empty())
         return false;
     line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));

@@ -2,6 +2,8 @@
 // editor's own table of statement words (not the parser's list).
 #pragma once
 
+#include "editor/GapText.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,4 +16,4 @@ std::string HelpLineFor(std::string_view word);
 
 // The help for the caret's line; false when the bar keeps its text (the caret at the very
 // start of the text, or on an empty line).
-bool lineHelp(const std::string& text, int caret, std::string& help);
+bool lineHelp(const SplitText& text, int caret, std::string& help);

@@ -5,25 +5,25 @@
 
 namespace {
 
-int lineFeeds(std::string_view text, int from, int to)
+int lineFeeds(const SplitText& text, int from, int to)
 {
-    return int(std::count(text.begin() + from, text.begin() + to, '\n'));
+    return static_cast<int>(text.count('\n', std::size_t(from), std::size_t(to)));
 }
 
 }  // namespace
 
-EditorText::LineColumn LineMark::lineColumnAt(std::string_view text, int caret)
+EditorText::LineColumn LineMark::lineColumnAt(const SplitText& text, int caret)
 {
     const int to = std::clamp(caret, 0, static_cast<int>(text.size()));
     line += to >= position ? lineFeeds(text, position, to) : -lineFeeds(text, to, position);
     position = to;
     EditorText::LineColumn at;
     at.line = line;
-    at.column = 1 + caret - EditorText::lineStartAt(text, to);
+    at.column = 1 + caret - static_cast<int>(text.lineStart(std::size_t(to)));
     return at;
 }
 
-void LineMark::changing(std::string_view text, const TextChange& change)
+void LineMark::changing(const SplitText& text, const TextChange& change)
 {
     if (change.position >= position)
         return;

@@ -3,17 +3,16 @@
 // those before it; the mark follows every change of the text.
 #pragma once
 
+#include "editor/GapText.h"
 #include "editor/TextChange.h"
 #include "editor/TextPositions.h"
-
-#include <string_view>
 
 class LineMark {
 public:
     // The caret's line and column, both from 1; the mark moves there.
-    EditorText::LineColumn lineColumnAt(std::string_view text, int caret);
+    EditorText::LineColumn lineColumnAt(const SplitText& text, int caret);
     // Before text takes change.
-    void changing(std::string_view text, const TextChange& change);
+    void changing(const SplitText& text, const TextChange& change);
 
 private:
     int position = 0;

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-bool UndoRing::Snapshot::equals(const std::string& newer) const
+bool UndoRing::Snapshot::equals(const SplitText& newer) const
 {
     const std::size_t between = newer.size() - std::size_t(prefix + suffix);
-    return middle.size() == between && newer.compare(std::size_t(prefix), between, middle) == 0;
+    return middle.size() == between && newer.startsWith(std::size_t(prefix), middle);
 }
 
-std::string UndoRing::Snapshot::restored(const std::string& newer) const
+std::string UndoRing::Snapshot::restored(const SplitText& newer) const
 {
-    std::string text = newer;
+    std::string text = newer.substr(0);
     text.replace(std::size_t(prefix), newer.size() - std::size_t(prefix + suffix), middle);
     return text;
 }
 
-bool UndoRing::SaveUndoState(const std::string& text)
+bool UndoRing::SaveUndoState(const SplitText& text)
 {
     if (snapshots.empty() ? text == beforeOldest : snapshots.front().equals(text))
         return false;
@@ -29,7 +29,7 @@ bool UndoRing::SaveUndoState(const std::string& text)
     return true;
 }
 
-void UndoRing::changing(const std::string& text, const TextChange& change)
+void UndoRing::changing(const SplitText& text, const TextChange& change)
 {
     if (snapshots.empty())
         return;
@@ -48,7 +48,7 @@ void UndoRing::changing(const std::string& text, const TextChange& change)
     newest.suffix = suffix;
 }
 
-bool UndoRing::UndoEdit(const std::string& current, TextChange& back)
+bool UndoRing::UndoEdit(const SplitText& current, TextChange& back)
 {
     while (!snapshots.empty() && snapshots.front().equals(current))
         dropNewest(current);
@@ -63,9 +63,9 @@ bool UndoRing::UndoEdit(const std::string& current, TextChange& back)
 }
 
 // The next snapshot was kept against the dropped one, which is newest (the text from now on).
-void UndoRing::dropNewest(const std::string& newest)
+void UndoRing::dropNewest(const SplitText& newest)
 {
     if (undoCount() == ringSlots)
-        beforeOldest = newest;
+        beforeOldest = newest.substr(0);
     snapshots.pop_front();
 }

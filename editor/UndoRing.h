@@ -3,6 +3,7 @@
 // so a key costs its own change, not a copy of the whole text.
 #pragma once
 
+#include "editor/GapText.h"
 #include "editor/TextChange.h"
 
 #include <deque>
@@ -13,14 +14,14 @@ public:
     static constexpr int ringSlots = 31;
 
     // Stores text as the newest snapshot unless it equals the newest; true when stored.
-    bool SaveUndoState(const std::string& text);
+    bool SaveUndoState(const SplitText& text);
 
     // Before text takes change, so the newest snapshot stays known against it.
-    void changing(const std::string& text, const TextChange& change);
+    void changing(const SplitText& text, const TextChange& change);
 
     // Drops the newest snapshots equal to current (pressing Ctrl alone stores one), then
     // gives the change that turns current into the newest one left; false when none is left.
-    bool UndoEdit(const std::string& current, TextChange& back);
+    bool UndoEdit(const SplitText& current, TextChange& back);
 
     int undoCount() const { return static_cast<int>(snapshots.size()); }
 
@@ -32,10 +33,10 @@ private:
         int suffix = 0;
         std::string middle;
 
-        bool equals(const std::string& newer) const;
-        std::string restored(const std::string& newer) const;
+        bool equals(const SplitText& newer) const;
+        std::string restored(const SplitText& newer) const;
     };
-    void dropNewest(const std::string& newest);
+    void dropNewest(const SplitText& newest);
 
     std::deque<Snapshot> snapshots;  // newest first, each kept against the one before it
     // The slot the ring compares with once every snapshot is undone: an empty text at

@@ -63,7 +63,7 @@ int shownPosition(const QTextDocument& shown, int modelPosition)
     return block.position() + std::min(column, block.length() - 1);  // between CR and LF: before the break
 }
 
-void showChange(QTextDocument& shown, const std::string& text, const TextChange& change)
+void showChange(QTextDocument& shown, const SplitText& text, const TextChange& change)
 {
     // Widened so that no CR LF pair is cut, on either side.
     int start = change.position;
@@ -81,13 +81,13 @@ void showChange(QTextDocument& shown, const std::string& text, const TextChange&
     span.insertText(fromModel(text.substr(std::size_t(start), addedEnd - std::size_t(start))));
 }
 
-TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added)
+TextChange modelChange(QTextDocument& shown, const SplitText& text, int position, int removed, int added)
 {
     TextChange change;
     change.position = modelPosition(shown, position);
     std::size_t end = std::size_t(change.position);
     for (int i = 0; i < removed && end < text.size(); ++i)
-        end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        end += text.startsWith(end, "\r\n") ? 2 : 1;
     change.removed = static_cast<int>(end) - change.position;
     QTextCursor part(&shown);
     part.setPosition(position);

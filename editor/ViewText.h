@@ -2,6 +2,7 @@
 // These map between that and the model's Windows-1252 text with CR LF pairs.
 #pragma once
 
+#include "editor/GapText.h"
 #include "editor/TextChange.h"
 
 #include <QString>
@@ -27,10 +28,10 @@ int modelPosition(const QTextDocument& shown, int shownPosition);
 int shownPosition(const QTextDocument& shown, int modelPosition);
 // The model's text (as it is now) took change; the document, still showing the text as it
 // was, takes the same change in its span only.
-void showChange(QTextDocument& shown, const std::string& text, const TextChange& change);
+void showChange(QTextDocument& shown, const SplitText& text, const TextChange& change);
 // The document's contentsChange (at position, removed characters replaced by added ones)
 // as a change of the model's text, which is as it was before.
-TextChange modelChange(QTextDocument& shown, const std::string& text, int position, int removed, int added);
+TextChange modelChange(QTextDocument& shown, const SplitText& text, int position, int removed, int added);
 
 // What may enter the text: every character Windows-1252 cannot hold becomes "?".
 QString acceptable(const QString& typed);

@@ -5,25 +5,11 @@
 #include "language/SourceLines.h"
 #include "platform/Cp1252.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
 const char* const NL = "\r\n";
-
-// The characters that separate words, marked in a table of all 256.
-constexpr std::array<bool, 256> wordBreaks = [] {
-    std::array<bool, 256> breaks{};
-    for (char c : {'{', '}', '\t', '\n', '\r', ' '})
-        breaks[static_cast<unsigned char>(c)] = true;
-    return breaks;
-}();
-
-bool isWordBreak(char c)
-{
-    return wordBreaks[static_cast<unsigned char>(c)];
-}
 
 // The name of an opening or closing line: its first word, after a leading "}".
 std::string blockName(const std::string& line)
@@ -96,23 +82,6 @@ int findBlockEnd(const SourceLines& lines, int openIndex, std::string& openName,
             ++depth;
     }
     return -1;
-}
-
-std::string_view nextWord(std::string_view text, int& pos)
-{
-    const std::size_t length = text.size();
-    std::size_t i = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
-    while (i < length && isWordBreak(text[i]))
-        ++i;
-    if (i >= length) {
-        pos = static_cast<int>(length) + 1;
-        return {};
-    }
-    std::size_t start = i;
-    while (i < length && !isWordBreak(text[i]))
-        ++i;
-    pos = static_cast<int>(i) + 1;
-    return text.substr(start, i - start);
 }
 
 std::string parseErrorText(const std::string& message, const SourceLines& lines, int lineIndex,

@@ -2,6 +2,7 @@
 // reading words, and reporting the one parse error of a parse.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,37 @@ inline bool startsWith(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && sameWord(text.substr(0, prefix.size()), prefix);
 }
 
+namespace detail {
+
+// The characters that separate words, marked in a table of all 256.
+inline constexpr std::array<bool, 256> wordBreaks = [] {
+    std::array<bool, 256> breaks{};
+    for (char c : {'{', '}', '\t', '\n', '\r', ' '})
+        breaks[static_cast<unsigned char>(c)] = true;
+    return breaks;
+}();
+
+}  // namespace detail
+
 // The next word from the 1-based position pos; pos moves past it. The word lies in text.
-std::string_view nextWord(std::string_view text, int& pos);
+// Inline: every statement reads its words through it.
+inline std::string_view nextWord(std::string_view text, int& pos)
+{
+    const auto isBreak = [](char c) { return detail::wordBreaks[static_cast<unsigned char>(c)]; };
+    const std::size_t length = text.size();
+    std::size_t i = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
+    while (i < length && isBreak(text[i]))
+        ++i;
+    if (i >= length) {
+        pos = static_cast<int>(length) + 1;
+        return {};
+    }
+    const std::size_t start = i;
+    while (i < length && !isBreak(text[i]))
+        ++i;
+    pos = static_cast<int>(i) + 1;
+    return std::string_view(text.data() + start, i - start);
+}
 
 // endIndex below 1 gives "(line n)", otherwise "(lines n...e)".
 void parseError(const std::string& message, const SourceLines& lines, int lineIndex, int endIndex);

@@ -1,50 +1,92 @@
-// Line-by-line reading through QFile's own buffer; the bytes pass through untouched, since
+// Line-by-line reading through a buffer of our own; the bytes pass through untouched, since
 // the files are Windows-1252 and the core keeps that encoding.
 #include "platform/LineReader.h"
 
 #include "platform/RegularFile.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cerrno>
+#include <cstring>
 #include <new>
 
-LineReader::LineReader(const QString& path)
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The bytes read into at, at most size; -1 on a failure.
+ssize_t readSome(int descriptor, char* at, std::size_t size)
 {
-    if (!openRegularFile(path, file_))
-        failed_ = true;
+    ssize_t n = 0;
+    do
+        n = ::read(descriptor, at, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+const char* lineBreak(const char* from, const char* end)
+{
+    return std::find_if(from, end, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+}  // namespace
+
+LineReader::LineReader(const QString& path) : LineReader(openRegularFile(path)) {}
+
+LineReader::LineReader(int descriptor) : descriptor_(descriptor), failed_(descriptor < 0) {}
+
+LineReader::~LineReader()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
 bool LineReader::fail()
 {
     failed_ = true;
-    file_.close();
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
     return false;
+}
+
+bool LineReader::fill()
+{
+    if (failed_)
+        return false;
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(BufferBytes);
+    const ssize_t n = readSome(descriptor_, buffer_.get(), BufferBytes);
+    if (n < 0)
+        return fail();
+    start_ = 0;
+    end_ = std::size_t(n);
+    readBytes_ += std::uint64_t(n);
+    return n > 0;
 }
 
 bool LineReader::next(std::size_t mostBytes, std::string& line)
 {
-    if (failed_)
+    if (failed_ || (!buffered() && !fill()))
         return false;
     std::string read;
-    char c = 0;
-    bool any = false;
-    while (file_.getChar(&c)) {
-        any = true;
-        if (c == '\n')
-            break;
-        if (c == '\r') {
-            char after = 0;
-            if (file_.peek(&after, 1) == 1 && after == '\n')
-                file_.getChar(&after);
+    while (buffered() || fill()) {
+        const char* from = buffer_.get() + start_;
+        const char* end = buffer_.get() + end_;
+        const char* stop = lineBreak(from, end);
+        if (std::size_t(stop - from) > mostBytes - read.size())
+            return fail();
+        read.append(from, stop);
+        start_ += std::size_t(stop - from);
+        if (stop != end) {
+            ++start_;
+            // A CR LF split by the buffer's end is still one break.
+            if (*stop == '\r' && (buffered() || fill()) && buffer_[start_] == '\n')
+                ++start_;
             break;
         }
-        if (read.size() == mostBytes)
-            return fail();
-        read += c;
     }
-    if (file_.error() != QFileDevice::NoError)
-        return fail();
-    if (!any)
+    if (failed_)
         return false;
     line = std::move(read);
     return true;
@@ -54,8 +96,13 @@ bool LineReader::rest(std::size_t mostBytes, std::string& bytes)
 {
     if (failed_)
         return false;
-    const qint64 left = std::max<qint64>(0, file_.size() - file_.pos());
-    if (std::uint64_t(left) > mostBytes)
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        return fail();
+    const std::uint64_t position = readBytes_ - (end_ - start_);
+    const std::uint64_t size = std::uint64_t(std::max<off_t>(0, status.st_size));
+    const std::uint64_t left = size > position ? size - position : 0;
+    if (left > mostBytes)
         return fail();
     std::string read;
     try {
@@ -63,16 +110,20 @@ bool LineReader::rest(std::size_t mostBytes, std::string& bytes)
     } catch (const std::bad_alloc&) {
         return fail();
     }
-    qint64 got = 0;
+    std::size_t got = std::min(std::size_t(left), end_ - start_);
+    if (got > 0)
+        std::memcpy(read.data(), buffer_.get() + start_, got);
+    start_ += got;
     while (got < left) {
-        const qint64 n = file_.read(read.data() + got, left - got);
+        const ssize_t n = readSome(descriptor_, read.data() + got, std::size_t(left) - got);
         if (n < 0)
             return fail();
         if (n == 0)
             break;  // the file became shorter: what is there is the file
-        got += n;
+        got += std::size_t(n);
+        readBytes_ += std::uint64_t(n);
     }
-    read.resize(std::size_t(got));
+    read.resize(got);
     bytes = std::move(read);
     return true;
 }

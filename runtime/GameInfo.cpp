@@ -5,9 +5,14 @@
 
 void readGameProperties(const QString& propPath, GameInfo& game)
 {
+    LineReader file(propPath);
+    readGameProperties(file, game);
+}
+
+void readGameProperties(LineReader& file, GameInfo& game)
+{
     // Only the two lines are read, however long the file; a file that cannot be read gives
     // no lines, and the game is listed all the same.
-    LineReader file(propPath);
     std::string author;
     std::string title;
     if (file.next(MostPropertiesLineBytes, author))

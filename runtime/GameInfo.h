@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class LineReader;
+
 #include <cstddef>
 #include <string>
 
@@ -26,3 +28,5 @@ inline constexpr std::size_t MostPropertiesLineBytes = 1024 * 1024;
 // missing file, missing lines or a line longer than MostPropertiesLineBytes leave empty
 // fields.
 void readGameProperties(const QString& propPath, GameInfo& game);
+// The same from a file already open.
+void readGameProperties(LineReader& file, GameInfo& game);

@@ -147,4 +147,5 @@ private:
     GameScreen gameScreen;
     FramePlan composedFrame;  // the last frame composed on the display
     FramePlan plannedFrame;
+    StripedBackground stripedBackground;  // the frames' start while Show Map is on
 };

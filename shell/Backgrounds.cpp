@@ -13,7 +13,7 @@ std::vector<std::string> list(const GameInfo& game)
     QString folder;
     if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return names;
-    const QStringList files = sortedEntries(folder, QDir::Files);
+    const QStringList files = sortedEntries(folder, EntryKind::Files);
     for (const QString extension : {".bmp", ".gif", ".jpg"}) {
         const QString icon = "icon" + extension;
         for (const QString& file : files) {

@@ -5,7 +5,9 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/GamePath.h"
+#include "platform/LineReader.h"
 #include "platform/Picture.h"
+#include "platform/RegularFile.h"
 #include "platform/SaveFailure.h"
 #include "platform/TextFile.h"
 #include "runtime/QZ.h"
@@ -70,6 +72,21 @@ bool copyTemplateFile(const std::string& fileName, const QString& folder, const 
     return false;
 }
 
+// Most games are plain folders holding "prop.qzd": opened straight below the games folder,
+// with no link on the way. The others (a link, the name in capitals, no such file) are
+// resolved as at run time, which gives the same for those few.
+void readProperties(const OpenFolder& gamesFolder, const QString& entry, GameInfo& game)
+{
+    LineReader direct(gamesFolder.openRegularFile((QFile::encodeName(entry) + "/prop.qzd").toStdString()));
+    if (!direct.failed()) {
+        readGameProperties(direct, game);
+        return;
+    }
+    QString propPath;
+    if (GamePath::resolveGameFile(propertiesFile(game), propPath))
+        readGameProperties(propPath, game);
+}
+
 std::string withoutLineBreaks(std::string text)
 {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -85,12 +102,11 @@ void ListGames(GameList& list, std::int32_t& count)
     std::vector<GameInfo> games;
     QString folder;
     if (GamePath::resolveGameFile("games", folder)) {
-        for (const QString& entry : sortedEntries(folder, QDir::Dirs)) {
+        const OpenFolder gamesFolder(folder);
+        for (const QString& entry : sortedEntries(folder, EntryKind::Folders)) {
             GameInfo game;
             game.folderName = Cp1252::fromUnicode(entry) + "\\";
-            QString propPath;
-            if (GamePath::resolveGameFile(propertiesFile(game), propPath))
-                readGameProperties(propPath, game);
+            readProperties(gamesFolder, entry, game);
             games.push_back(std::move(game));
         }
     }
@@ -159,7 +175,7 @@ QString gameIcon(const GameInfo& game, QImage& picture)
     QString folder;
     if (!GamePath::resolveGameFile(gameFile(game, ""), folder))
         return {};
-    for (const QString& name : sortedEntries(folder, QDir::Files)) {
+    for (const QString& name : sortedEntries(folder, EntryKind::Files)) {
         // "icon.spr" and "icon.spb" are a sprite's files, not the game's picture, though
         // the ".spb" is a BMP. A link leading out of the games folder is not read, as at
         // run time.

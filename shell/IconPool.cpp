@@ -38,7 +38,7 @@ std::vector<std::string> list()
     QString folder;
     if (!poolPath("", folder))
         return names;
-    for (const QString& entry : sortedEntries(folder, QDir::Files)) {
+    for (const QString& entry : sortedEntries(folder, EntryKind::Files)) {
         const std::string name = Cp1252::fromUnicode(entry);
         QImage loaded;
         if (!extension(name).empty() && picture(name, loaded))  // a link out of qzd is no picture

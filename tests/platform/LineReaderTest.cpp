@@ -28,8 +28,8 @@ protected:
 
 TEST_F(LineReaderTest, ReadsEachLineAtEveryBreakStyle)
 {
-    // 16384 bytes is the file's buffer: a CR LF split by its end is still one break.
-    const std::string longLine(16383, 'x');
+    // A CR LF split by the buffer's end is still one break.
+    const std::string longLine(LineReader::BufferBytes - 1, 'x');
     struct Case {
         const char* name;
         std::string content;
@@ -90,6 +90,21 @@ TEST_F(LineReaderTest, TheRestIsTakenOnlyWhenItFits)
     std::string all;
     ASSERT_TRUE(LineReader(path).rest(16, all));
     EXPECT_EQ(all, "head\r\n0123456789");
+}
+
+TEST_F(LineReaderTest, TheRestFollowsTheLinesWhereverTheBufferEnds)
+{
+    std::string tail;
+    for (std::size_t i = 0; i < 3 * LineReader::BufferBytes; ++i)
+        tail += char('a' + i % 26);
+    LineReader reader(write("first\r\n" + tail));
+    std::string line;
+    std::string rest;
+    ASSERT_TRUE(reader.next(10, line));
+    ASSERT_TRUE(reader.rest(tail.size(), rest));
+    EXPECT_EQ(rest, tail);
+    EXPECT_FALSE(reader.next(10, line)) << "nothing after the rest";
+    EXPECT_FALSE(reader.failed());
 }
 
 TEST_F(LineReaderTest, AMissingFileFails)

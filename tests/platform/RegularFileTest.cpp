@@ -5,6 +5,7 @@
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -47,6 +48,50 @@ TEST(RegularFileTest, OnlyARegularFileIsRead)
     EXPECT_FALSE(file.readAll().isEmpty());
     QImage picture;
     EXPECT_TRUE(Picture::load(dir.filePath("link.bmp"), picture));
+}
+
+// Below a folder held open, a file is opened only when no name on its way is a link.
+TEST(RegularFileTest, BelowAnOpenFolderNoLinkIsFollowed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("games/game"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("outside"));
+    for (const QString name : {"games/game/prop.qzd", "outside/prop.qzd"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("Ann\r\nRace\r\n"), 11);
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("games/game"), dir.filePath("games/linked")));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside/prop.qzd"), dir.filePath("games/game/link.qzd")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("games/game/fifo.qzd")).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("games/game/folder.qzd"));
+
+    const OpenFolder games(dir.filePath("games"));
+    const struct {
+        const char* relative;
+        bool opened;
+    } cases[] = {
+        {"game/prop.qzd", true},
+        {"game//prop.qzd", false},
+        {"linked/prop.qzd", false},
+        {"game/link.qzd", false},
+        {"game/fifo.qzd", false},
+        {"game/folder.qzd", false},
+        {"game/missing.qzd", false},
+        {"../outside/prop.qzd", false},
+        {"game/../game/prop.qzd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        LineReader reader(games.openRegularFile(c.relative));
+        std::string line;
+        EXPECT_EQ(reader.next(10, line), c.opened);
+        EXPECT_EQ(reader.failed(), !c.opened);
+        EXPECT_EQ(line, c.opened ? "Ann" : "");
+    }
+    EXPECT_EQ(OpenFolder(dir.filePath("missing")).openRegularFile("game/prop.qzd"), -1);
 }
 
 }  // namespace

@@ -151,6 +151,54 @@ TEST_F(GameLibraryTest, AShorterListingCutsTheOldList)
     EXPECT_EQ(list(1).folderName, "only\\");
 }
 
+// Properties are read as at run time: in any letter case, and through a link only when
+// it stays inside the games folder.
+TEST_F(GameLibraryTest, PropertiesAreReadAsAtRunTime)
+{
+    makeFolder("games/plain");
+    writeFile("games/plain/prop.qzd", "Ann\r\nPlain\r\n");
+    makeFolder("games/capitals");
+    writeFile("games/capitals/PROP.QZD", "Bob\r\nCapitals\r\n");
+    makeFolder("outside");
+    writeFile("outside/prop.qzd", "Eve\r\nSecret\r\n");
+    ASSERT_TRUE(QFile::link(path("games/plain"), path("games/linked folder")));
+    ASSERT_TRUE(QFile::link(path("outside"), path("games/outside folder")));
+    makeFolder("games/linked file");
+    ASSERT_TRUE(QFile::link(path("games/plain/prop.qzd"), path("games/linked file/prop.qzd")));
+    makeFolder("games/outside file");
+    ASSERT_TRUE(QFile::link(path("outside/prop.qzd"), path("games/outside file/prop.qzd")));
+    makeFolder("games/unreadable");
+    writeFile("games/unreadable/prop.qzd", "Cy\r\nUnreadable\r\n");
+    const bool unreadable = geteuid() != 0;  // the superuser reads it all the same
+    ASSERT_TRUE(QFile::setPermissions(path("games/unreadable/prop.qzd"), QFile::WriteOwner));
+
+    GameList list;
+    std::int32_t count = 0;
+    QZ::ListGames(list, count);
+    QFile::setPermissions(path("games/unreadable/prop.qzd"), QFile::ReadOwner | QFile::WriteOwner);
+    const struct {
+        const char* folder;
+        const char* author;
+        const char* title;
+    } games[] = {
+        {"capitals", "Bob", "Capitals"},
+        {"linked file", "Ann", "Plain"},
+        {"linked folder", "Ann", "Plain"},
+        {"outside file", "", ""},
+        {"outside folder", "", ""},
+        {"plain", "Ann", "Plain"},
+        {"unreadable", unreadable ? "" : "Cy", unreadable ? "" : "Unreadable"},
+    };
+    ASSERT_EQ(count, int(std::size(games)));
+    for (int i = 1; i <= count; ++i) {
+        const auto& expected = games[i - 1];
+        SCOPED_TRACE(expected.folder);
+        EXPECT_EQ(list(i).folderName, std::string(expected.folder) + "\\");
+        EXPECT_EQ(list(i).authorName, expected.author);
+        EXPECT_EQ(list(i).gameTitle, expected.title);
+    }
+}
+
 TEST(NewGameFolderNameTest, HasAtLeastEightDigits)
 {
     const struct {
