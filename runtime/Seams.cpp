@@ -1,32 +1,7 @@
+// Installing the seams, and the code editor's jump to a line.
 #include "runtime/Seams.h"
 
-namespace {
-
-// Each seam is the installed interface, or one that does nothing.
-template <class Seam>
-struct Slot {
-    Seam fallback;
-    Seam* installed = nullptr;
-    Seam& get() { return installed ? *installed : fallback; }
-};
-
-Slot<GameView> gameViews;
-Slot<TraceSink> traceSinks;
-Slot<Workbench> workbenches;
-Slot<CodeEditorView> codeEditors;
-Slot<ParseErrorView> parseErrors;
-Slot<CheckpointView> checkpoints;
-
-}  // namespace
-
 namespace Seams {
-
-GameView& gameView() { return gameViews.get(); }
-TraceSink& traceSink() { return traceSinks.get(); }
-Workbench& workbench() { return workbenches.get(); }
-CodeEditorView& codeEditor() { return codeEditors.get(); }
-ParseErrorView& parseError() { return parseErrors.get(); }
-CheckpointView& checkpoint() { return checkpoints.get(); }
 
 void showCodeLine(int line)
 {

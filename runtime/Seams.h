@@ -67,12 +67,28 @@ public:
 
 namespace Seams {
 
-GameView& gameView();
-TraceSink& traceSink();
-Workbench& workbench();
-CodeEditorView& codeEditor();
-ParseErrorView& parseError();
-CheckpointView& checkpoint();
+// An installed interface, or else one that does nothing.
+template <class Seam>
+struct Slot {
+    Seam fallback;
+    Seam* installed = nullptr;
+    Seam& get() { return installed ? *installed : fallback; }
+};
+
+// Made before the program starts; read inline, as the trace's is asked at every statement.
+constinit inline Slot<GameView> gameViews;
+constinit inline Slot<TraceSink> traceSinks;
+constinit inline Slot<Workbench> workbenches;
+constinit inline Slot<CodeEditorView> codeEditors;
+constinit inline Slot<ParseErrorView> parseErrors;
+constinit inline Slot<CheckpointView> checkpoints;
+
+inline GameView& gameView() { return gameViews.get(); }
+inline TraceSink& traceSink() { return traceSinks.get(); }
+inline Workbench& workbench() { return workbenches.get(); }
+inline CodeEditorView& codeEditor() { return codeEditors.get(); }
+inline ParseErrorView& parseError() { return parseErrors.get(); }
+inline CheckpointView& checkpoint() { return checkpoints.get(); }
 
 // Only while the code editor is visible: its caret to the line's first column, the
 // window active (the double-clicks of the parse-error and spy windows).
