@@ -82,8 +82,10 @@ void drawWalkerFrame(benchmark::State& state)
         drawFrames(state);
 }
 
-// The walker frame's work in plain C++, no Quazel code: one copy of the background, then
-// each walker's mask ANDed and its image ORed in, clipped to the display.
+// The walker frame's work in plain C++, no Quazel code, the way Quazel does it: one copy of
+// the background, then each walker from its picture's runs, found once: in each row the
+// pixels its mask hides wholly are copied, those it keeps in part have the mask ANDed and
+// the image ORed in, the rest stay. A walker cut by the display's edge goes pixel by pixel.
 class PlainWalkerFrame {
 public:
     PlainWalkerFrame() : background(Pixels, 0xFF000000), display(Pixels)
@@ -96,6 +98,7 @@ public:
                 image.push_back(inside ? 0xFF28C828 : 0xFF000000);
                 mask.push_back(inside ? 0xFF000000 : 0xFFFFFFFF);
             }
+        findRuns();
         for (int k = 0; k < Walkers; ++k) {
             const LatticePoint at = latticePoint(k);
             const int centreX = int(std::lround((at.x + 100) / 200.0 * DisplaySize));
@@ -108,16 +111,11 @@ public:
     {
         std::memcpy(display.data(), background.data(), Pixels * sizeof(std::uint32_t));
         for (const Place& place : places) {
-            const int left = std::max(0, place.x);
-            const int right = std::min(DisplaySize, place.x + WalkerSize);
-            const int top = std::max(0, place.y);
-            const int bottom = std::min(DisplaySize, place.y + WalkerSize);
-            for (int y = top; y < bottom; ++y) {
-                std::uint32_t* out = &display[std::size_t(y * DisplaySize)];
-                const std::size_t row = std::size_t((y - place.y) * WalkerSize - place.x);
-                for (int x = left; x < right; ++x)
-                    out[x] = (out[x] & mask[row + x]) | image[row + x];
-            }
+            if (place.x >= 0 && place.y >= 0 && place.x + WalkerSize <= DisplaySize
+                && place.y + WalkerSize <= DisplaySize)
+                drawRuns(&display[std::size_t(place.y * DisplaySize + place.x)]);
+            else
+                drawClipped(place);
         }
     }
     const std::uint32_t* pixels() const { return display.data(); }
@@ -128,10 +126,81 @@ private:
         int x;
         int y;
     };
+    struct Run {
+        int row;
+        int start;
+        int count;
+        bool copies;
+    };
+
+    void findRuns()
+    {
+        // 0: stays, 1: copied, 2: combined.
+        const auto effect = [this](std::size_t at) {
+            if ((mask[at] & ~image[at]) == 0)
+                return 1;
+            return (mask[at] & 0xFFFFFF) == 0xFFFFFF && (image[at] & 0xFFFFFF) == 0
+                           && ((mask[at] | image[at]) >> 24) == 0xFF
+                       ? 0
+                       : 2;
+        };
+        for (int y = 0; y < WalkerSize; ++y)
+            for (int x = 0; x < WalkerSize;) {
+                const std::size_t row = std::size_t(y * WalkerSize);
+                const int kind = effect(row + std::size_t(x));
+                const int start = x;
+                while (x < WalkerSize && effect(row + std::size_t(x)) == kind)
+                    ++x;
+                if (kind != 0)
+                    runs.push_back({y, start, x - start, kind == 1});
+            }
+    }
+
+    void drawRuns(std::uint32_t* at)
+    {
+        for (const Run& run : runs) {
+            std::uint32_t* out = at + std::size_t(run.row * DisplaySize + run.start);
+            const std::size_t from = std::size_t(run.row * WalkerSize + run.start);
+            if (run.copies)
+                copyPixels(out, &image[from], run.count);
+            else
+                for (int i = 0; i < run.count; ++i)
+                    out[i] = (out[i] & mask[from + std::size_t(i)]) | image[from + std::size_t(i)];
+        }
+    }
+
+    // Four pixels at a time, the last four overlapping the ones before.
+    static void copyPixels(std::uint32_t* out, const std::uint32_t* in, int count)
+    {
+        if (count < 4) {
+            for (int i = 0; i < count; ++i)
+                out[i] = in[i];
+            return;
+        }
+        for (int i = 0; i < count - 4; i += 4)
+            std::memcpy(out + i, in + i, 4 * sizeof(std::uint32_t));
+        std::memcpy(out + count - 4, in + count - 4, 4 * sizeof(std::uint32_t));
+    }
+
+    void drawClipped(const Place& place)
+    {
+        const int left = std::max(0, place.x);
+        const int right = std::min(DisplaySize, place.x + WalkerSize);
+        const int top = std::max(0, place.y);
+        const int bottom = std::min(DisplaySize, place.y + WalkerSize);
+        for (int y = top; y < bottom; ++y) {
+            std::uint32_t* out = &display[std::size_t(y * DisplaySize)];
+            const std::size_t row = std::size_t((y - place.y) * WalkerSize - place.x);
+            for (int x = left; x < right; ++x)
+                out[x] = (out[x] & mask[row + x]) | image[row + x];
+        }
+    }
+
     std::vector<std::uint32_t> background;
     std::vector<std::uint32_t> display;
     std::vector<std::uint32_t> image;
     std::vector<std::uint32_t> mask;
+    std::vector<Run> runs;
     std::vector<Place> places;
 };
 

@@ -64,10 +64,8 @@ void CodeEditorModel::DeleteMnu_Click()
 
 void CodeEditorModel::indentCaretLine()
 {
-    std::string indented = text_.whole();
     int newPos = caret_;
-    IndentLine(indented, caret_, newPos);
-    replaceText(indented);
+    replaceText(lineIndentation(text_.parts(), caret_, newPos));
     caret_ = newPos;
 }
 
@@ -122,7 +120,7 @@ bool CodeEditorModel::LoadFile(const std::string& filename)
     if (!GamePath::resolveGameFile(filename, path) || !loadScriptText(path, loaded))
         return false;
     QZ::SetLastGood("CodeEditor.LoadFile: loaded into CodeView");
-    replaceText(loaded);
+    replaceText(changeBetween(text_.whole(), loaded));
     caption_ = fileName();
     Unsaved = false;
     QZ::SetLastGood("CodeEditor.LoadFile: done");
@@ -232,11 +230,11 @@ void CodeEditorModel::endPrinting()
         statusText_ = Minibuffer::searchPrompt;
 }
 
-void CodeEditorModel::replaceText(const std::string& newText)
+void CodeEditorModel::replaceText(const TextChange& change)
 {
-    changeText(changeBetween(text_.whole(), newText));
+    changeText(change);
     caret_ = 0;
-    UpdateCursorPos();
+    DisplayCursorPos(1, 1);  // where the start always is; the line mark stays near the caret
 }
 
 void CodeEditorModel::changeText(const TextChange& change)

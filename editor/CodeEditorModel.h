@@ -82,8 +82,9 @@ public:
 
 private:
     void DisplayCursorPos(int line, int col);
-    // The whole text assigned anew: the caret goes to the start, as a text box's does.
-    void replaceText(const std::string& newText);
+    // The whole text assigned anew (as the change that makes it): the caret goes to the
+    // start, as a text box's does.
+    void replaceText(const TextChange& change);
     // Every change of the text goes through these; the undo ring's own restore only
     // through the second.
     void changeText(const TextChange& change);

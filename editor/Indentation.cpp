@@ -44,33 +44,43 @@ std::string reindented(const std::string_view* levelLine, std::string_view line)
 }
 
 // The nearest non-empty line above the line that starts at lineStart; false when there is none.
-bool levelLineAbove(std::string_view text, int lineStart, std::string_view& levelLine)
+bool levelLineAbove(const SplitText& text, std::size_t lineStart, std::string& levelLine)
 {
-    for (int end = lineStart - 2; end >= 0;) {  // the CR that ends the line above
-        const int start = EditorText::lineStartAt(text, end);
-        levelLine = text.substr(std::size_t(start), std::size_t(end - start));
+    for (std::size_t below = lineStart; below >= 2;) {
+        const std::size_t end = below - 2;  // the CR that ends the line above
+        const std::size_t start = text.lineStart(end);
+        levelLine = text.substr(start, end - start);
         if (!levelLine.empty())
             return true;
-        end = start - 2;
+        below = start;
     }
     return false;
 }
 
 }  // namespace
 
-void IndentLine(std::string& text, int pos, int& newPos)
+TextChange lineIndentation(const SplitText& text, int pos, int& newPos)
 {
     newPos = pos;
     if (pos <= 0 || pos >= static_cast<int>(text.size()))
-        return;
-    const int start = EditorText::lineStartAt(text, pos);
-    const int end = EditorText::lineEndAt(text, pos);
-    const std::string_view all = text;
-    std::string_view above;
-    const bool found = levelLineAbove(all, start, above);
-    const std::string line = reindented(found ? &above : nullptr, all.substr(std::size_t(start), std::size_t(end - start)));
-    text.replace(std::size_t(start), std::size_t(end - start), line);
-    newPos = start + leadingSpaces(line);
+        return TextChange();
+    const std::size_t start = text.lineStart(std::size_t(pos));
+    const std::size_t cr = text.find('\r', start);
+    const std::string line = text.substr(start, (cr == std::string::npos ? text.size() : cr) - start);
+    std::string above;
+    const bool found = levelLineAbove(text, start, above);
+    const std::string_view level = above;
+    const std::string indented = reindented(found ? &level : nullptr, line);
+    newPos = static_cast<int>(start) + leadingSpaces(indented);
+    TextChange change = changeBetween(line, indented);
+    change.position += static_cast<int>(start);
+    return change;
+}
+
+void IndentLine(std::string& text, int pos, int& newPos)
+{
+    const TextChange change = lineIndentation(text, pos, newPos);
+    text.replace(std::size_t(change.position), std::size_t(change.removed), change.added);
 }
 
 void StripControlChars(std::string& text)

@@ -62,12 +62,6 @@ int lineStartAt(std::string_view text, int caret)
     return lineFeed == std::string_view::npos ? 0 : static_cast<int>(lineFeed) + 1;
 }
 
-int lineEndAt(std::string_view text, int caret)
-{
-    const std::size_t cr = text.find('\r', std::size_t(lineStartAt(text, caret)));
-    return cr == std::string_view::npos ? length(text) : static_cast<int>(cr);
-}
-
 std::string_view trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');

@@ -16,9 +16,8 @@ struct LineColumn {
 // over the following lines (a line break counting as one column) or back for columns below 1.
 int caretFor(std::string_view text, int row, int col, bool allowwrap);
 
-// Where the caret's line starts, and where it ends: before its CR, or at the end of the text.
+// Where the caret's line starts.
 int lineStartAt(std::string_view text, int caret);
-int lineEndAt(std::string_view text, int caret);
 
 int lineCount(std::string_view text);
 

@@ -78,8 +78,19 @@ const std::string& QZLClassExp::eventName(SpriteEvent event)
 
 const QZLExpPtr& QZLClassExp::eventExp(SpriteEvent event) const
 {
-    const QZLExpPtr* lists[] = {&normal, &collision, &mapChange, &Create, &destroy};
-    return *lists[std::size_t(event)];
+    switch (event) {
+    case SpriteEvent::Normal:
+        return normal;
+    case SpriteEvent::Collision:
+        return collision;
+    case SpriteEvent::MapChange:
+        return mapChange;
+    case SpriteEvent::Create:
+        return Create;
+    case SpriteEvent::Destroy:
+        break;
+    }
+    return destroy;
 }
 
 bool QZLClassExp::getEventExp(const std::string& EventName, QZLExpPtr& exp) const

@@ -20,16 +20,13 @@ public:
 };
 
 StderrRunHooks fallbackHooks;
-QZLRunHooks* installedHooks = nullptr;
 
 }  // namespace
 
-QZLRunHooks& runHooks()
-{
-    return installedHooks ? *installedHooks : fallbackHooks;
-}
+// Set before any dynamic initialisation, so a report made then still has its reporter.
+QZLRunHooks* RunHooksSlot::inUse = &fallbackHooks;
 
 void setRunHooks(QZLRunHooks* installed)
 {
-    installedHooks = installed;
+    RunHooksSlot::inUse = installed ? installed : &fallbackHooks;
 }

@@ -21,7 +21,17 @@ public:
     virtual void PauseInterpreter() {}
 };
 
-QZLRunHooks& runHooks();
+namespace RunHooksSlot {
+// The installed hooks, or else a reporter to standard error; never null.
+extern QZLRunHooks* inUse;
+}  // namespace RunHooksSlot
+
+// Inline, as every traced statement goes through it.
+inline QZLRunHooks& runHooks()
+{
+    return *RunHooksSlot::inUse;
+}
+// nullptr goes back to the reporter to standard error.
 void setRunHooks(QZLRunHooks* installed);
 
 namespace QZInterpreter {

@@ -70,14 +70,6 @@ std::shared_ptr<QZLValueExp> QZLValueExp::copy() const
     return std::make_shared<QZLValueExp>(*this);
 }
 
-void QZLValueExp::clear()
-{
-    which = QZNone;
-    stringVal.clear();
-    realVal = 0;
-    classnameVal.clear();
-}
-
 void QZLValueExp::Bool2QZText(bool b)
 {
     String2QZText(b ? "true" : "false");
@@ -93,12 +85,6 @@ void QZLValueExp::String2QZClass(std::string s)
 {
     which = QZClass;
     classnameVal = std::move(s);
-}
-
-void QZLValueExp::Double2QZReal(double d)
-{
-    which = QZReal;
-    realVal = d;
 }
 
 void QZLValueExp::setRealVal(double d)

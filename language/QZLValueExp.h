@@ -22,11 +22,21 @@ public:
 
     std::shared_ptr<QZLValueExp> copy() const;
     // No value again; the texts keep their storage for the next one.
-    void clear();
+    void clear()
+    {
+        which = QZNone;
+        stringVal.clear();
+        realVal = 0;
+        classnameVal.clear();
+    }
     void Bool2QZText(bool b);
     void String2QZText(std::string s);
     void String2QZClass(std::string s);
-    void Double2QZReal(double d);
+    void Double2QZReal(double d)
+    {
+        which = QZReal;
+        realVal = d;
+    }
     // The literal written as s; false for an empty text, an unclosed quote (after a
     // beep) and a number beyond the range of a double.
     bool Parse(std::string_view s);

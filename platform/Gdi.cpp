@@ -206,9 +206,25 @@ MaskedSpans clipMasked(const MaskedBlit& b, const Pixels<uchar>& out, const Pixe
             clipTransfer(b.x, b.imageX, b.w, out.width, in.width)};
 }
 
-// The mask ANDed and the image ORed in, row by row; false, with nothing drawn, where the
-// two would clip apart, so that only the two separate calls give the result.
-bool maskRows(const Pixels<uchar>& out, const Pixels<const uchar>& in, const MaskedBlit& blit)
+// Most sprites: wholly on the display, drawn from runs that lie inside the source, so
+// nothing is clipped. False, with nothing drawn, for any other.
+bool drawnFromRuns(const Pixels<uchar>& out, const Pixels<const uchar>& in, const MaskedBlit& blit,
+                   const MaskRuns& runs)
+{
+    using Wide = std::int64_t;
+    if (blit.x < 0 || blit.y < 0 || Wide(blit.x) + blit.w > out.width
+        || Wide(blit.y) + blit.h > out.height || !runs.cover(blit.imageX, blit.maskX, blit.w, blit.sy, blit.h))
+        return false;
+    runs.draw(blit.sy, blit.h, out.bits + blit.y * out.stride + blit.x * qsizetype(sizeof(QRgb)),
+              out.stride, in.bits + blit.sy * in.stride, in.stride);
+    return true;
+}
+
+// The mask ANDed and the image ORed in, row by row, from the source's runs where they hold
+// the blit's whole rows; false, with nothing drawn, where the two would clip apart, so that
+// only the two separate calls give the result.
+bool maskRows(const Pixels<uchar>& out, const Pixels<const uchar>& in, const MaskedBlit& blit,
+              const MaskRuns* runs)
 {
     const MaskedSpans spans = clipMasked(blit, out, in);
     const Span& columns = spans.maskColumns;
@@ -217,14 +233,16 @@ bool maskRows(const Pixels<uchar>& out, const Pixels<const uchar>& in, const Mas
     if (spans.rows.count <= 0 || columns.count <= 0)
         return true;
     const uchar* from = in.bits + spans.rows.from * in.stride;
-    uchar* to = out.bits + spans.rows.at * out.stride;
-    for (std::int64_t r = 0; r < spans.rows.count; ++r, from += in.stride, to += out.stride) {
-        QRgb* __restrict pixel = reinterpret_cast<QRgb*>(to) + columns.at;
-        const QRgb* __restrict mask = reinterpret_cast<const QRgb*>(from) + columns.from;
-        const QRgb* __restrict image = reinterpret_cast<const QRgb*>(from) + spans.imageColumns.from;
-        for (std::int64_t i = 0; i < columns.count; ++i)
-            pixel[i] = (pixel[i] & mask[i]) | image[i];
+    uchar* to = out.bits + spans.rows.at * out.stride + columns.at * qsizetype(sizeof(QRgb));
+    // Runs span whole rows: a sprite cut at the display's left or right edge goes pixel by pixel.
+    if (runs && columns.count == blit.w
+        && runs->cover(blit.imageX, blit.maskX, blit.w, spans.rows.from, spans.rows.count)) {
+        runs->draw(spans.rows.from, spans.rows.count, to, out.stride, from, in.stride);
+        return true;
     }
+    for (std::int64_t r = 0; r < spans.rows.count; ++r, from += in.stride, to += out.stride)
+        maskRow(reinterpret_cast<QRgb*>(to), reinterpret_cast<const QRgb*>(from) + columns.from,
+                reinterpret_cast<const QRgb*>(from) + spans.imageColumns.from, columns.count);
     return true;
 }
 
@@ -235,7 +253,7 @@ void maskBltApart(QImage& dst, const MaskedBlit& blit)
     const QImage source = sourcePixels(*blit.src);
     if (!makeSurface(dst))
         return;
-    if (blit.src != &dst && maskRows(writablePixels(dst), readablePixels(source), blit))
+    if (blit.src != &dst && maskRows(writablePixels(dst), readablePixels(source), blit, nullptr))
         return;
     BitBlt(dst, blit.x, blit.y, blit.w, blit.h, source, blit.maskX, blit.sy, SRCAND);
     BitBlt(dst, blit.x, blit.y, blit.w, blit.h, source, blit.imageX, blit.sy, SRCPAINT);
@@ -256,6 +274,8 @@ void MaskBlts(QImage& dst, const std::vector<MaskedBlit>& blits)
     Pixels<uchar> out;
     const QImage* source = nullptr;
     Pixels<const uchar> in;
+    const MaskRuns* checked = nullptr;  // the runs last checked against the source
+    bool runsHold = false;
     for (const MaskedBlit& blit : blits) {
         if (blit.src != source || !out.bits) {
             if (blit.src->isNull())
@@ -271,8 +291,16 @@ void MaskBlts(QImage& dst, const std::vector<MaskedBlit>& blits)
                 out = writablePixels(dst);
             source = blit.src;
             in = readablePixels(*source);
+            checked = nullptr;
+            runsHold = false;
         }
-        if (!maskRows(out, in, blit)) {
+        if (blit.runs != checked) {
+            checked = blit.runs;
+            runsHold = checked && checked->describe(*source);
+        }
+        if (runsHold && drawnFromRuns(out, in, blit, *checked))
+            continue;
+        if (!maskRows(out, in, blit, runsHold ? checked : nullptr)) {
             maskBltApart(dst, blit);
             out = {};
         }

@@ -2,6 +2,8 @@
 // frame is exact and the same on every machine.
 #pragma once
 
+#include "platform/MaskRuns.h"
+
 #include <QImage>
 #include <cstdint>
 #include <vector>
@@ -37,6 +39,7 @@ struct MaskedBlit {
     int imageX = 0;
     int maskX = 0;
     int sy = 0;
+    const MaskRuns* runs = nullptr;  // src's runs, if found: used while they describe it
     bool operator==(const MaskedBlit&) const = default;
 };
 

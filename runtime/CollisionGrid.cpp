@@ -51,7 +51,8 @@ void CollisionGrid::collisionsOf(const std::vector<std::shared_ptr<QZSprite>>& s
                                  std::vector<int>& out)
 {
     out.clear();
-    sync(sprites, count);
+    if (!valid || placed != count)
+        sync(sprites, count);
     const QZSprite& mover = *sprites[std::size_t(s)];
     Cell cell;
     const bool finite = cellAt(mover, cell);
@@ -188,7 +189,7 @@ void CollisionGrid::gatherAround(const QZSprite& mover, int s, std::vector<int>&
     const auto visit = [&](int entry) {
         for (int j = heads[std::size_t(entry)]; j >= 0;) {
             const Slot& other = placements[std::size_t(j)];
-            if (j != s && closeEnough(x, y, other.x, other.y))
+            if (closeEnough(x, y, other.x, other.y) && j != s)
                 out.push_back(j);
             j = other.next;
         }
@@ -197,5 +198,6 @@ void CollisionGrid::gatherAround(const QZSprite& mover, int s, std::vector<int>&
     visit(own);
     for (int neighbour : around[std::size_t(own)])
         visit(neighbour);
-    std::sort(out.begin(), out.end());
+    if (out.size() > 1)
+        std::sort(out.begin(), out.end());
 }

@@ -35,12 +35,17 @@ void FramePlan::plan(const GameScreen& screen, int W, int H, const QZMap* shownM
         }
 }
 
-void FramePlan::compose(GameScreen& screen, const QZMap* shownMap)
+void FramePlan::compose(GameScreen& screen, const QZMap* shownMap, StripedBackground& striped)
 {
     QImage& shown = screen.Display;
-    Gdi::BitBlt(shown, 0, 0, width, height, screen.Background, 0, 0, Gdi::SRCCOPY);
-    if (shownMap)
-        shownMap->Draw(shown, width, height, -1);
+    if (shownMap && coversDisplay) {
+        const QImage& base = striped.over(screen.Background, *shownMap, width, height, shown.size());
+        Gdi::BitBlt(shown, 0, 0, width, height, base, 0, 0, Gdi::SRCCOPY);
+    } else {
+        Gdi::BitBlt(shown, 0, 0, width, height, screen.Background, 0, 0, Gdi::SRCCOPY);
+        if (shownMap)
+            shownMap->Draw(shown, width, height, -1);
+    }
     Gdi::MaskBlts(shown, spriteBlits);
     display = shown.cacheKey();
 }

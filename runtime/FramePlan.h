@@ -6,6 +6,7 @@
 
 #include "platform/Gdi.h"
 #include "runtime/QZSprite.h"
+#include "runtime/StripedBackground.h"
 
 #include <QImage>
 
@@ -21,8 +22,9 @@ public:
     // colours lie over the background, nullptr when Show Map is off.
     void plan(const GameScreen& screen, int W, int H, const QZMap* shownMap,
               const std::vector<QZSpritePtr>& sprites, int spriteCount);
-    // Composes the planned frame on screen's Display.
-    void compose(GameScreen& screen, const QZMap* shownMap);
+    // Composes the planned frame on screen's Display; striped keeps the background with
+    // the map's stripes from one frame to the next.
+    void compose(GameScreen& screen, const QZMap* shownMap, StripedBackground& striped);
     // True when the display shows this planned frame: the last one composed was the same,
     // nothing has touched the display since, and nothing of a frame before it shows through.
     bool shownBy(const FramePlan& composed) const;

@@ -142,7 +142,7 @@ void QZContext::drawFrame(FrameDrawing drawing)
     const QZMap* overlay = Seams::workbench().OptionShowMap() ? &gameMap : nullptr;
     plannedFrame.plan(gameScreen, GAMEWIDTH, GAMEHEIGHT, overlay, sprites, spriteCount);
     if (drawing == FrameDrawing::Always || !plannedFrame.shownBy(composedFrame)) {
-        plannedFrame.compose(gameScreen, overlay);
+        plannedFrame.compose(gameScreen, overlay, stripedBackground);
         std::swap(composedFrame, plannedFrame);
     }
     Seams::gameView().refreshDisplay();

@@ -97,7 +97,14 @@ private:
     void frameBanner();
     // The sprite bound as "it" or else "me", its pointer not copied; nullptr, reported,
     // while none is bound.
-    QZSprite* meOrIt(bool it, int linenum) const;
+    QZSprite* meOrIt(bool it, int linenum) const
+    {
+        if (it ? itValid : meValid)
+            return (it ? itSprite : meSprite).get();
+        return unbound(it, linenum);
+    }
+    // Reports that no sprite is bound as "it" or "me"; nullptr.
+    static QZSprite* unbound(bool it, int linenum);
     // FireEvent's work once the event is off the queue and meSprite holds its sprite.
     bool runEvent(const QZEvent& fired);
     // TriggerEvent of an event known by its kind.
@@ -140,4 +147,5 @@ private:
     GameScreen gameScreen;
     FramePlan composedFrame;  // the last frame composed on the display
     FramePlan plannedFrame;
+    StripedBackground stripedBackground;  // the frames' start while Show Map is on
 };

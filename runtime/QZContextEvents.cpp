@@ -163,15 +163,12 @@ bool QZContext::getMePtr(QZSpritePtr& s, int linenum)
     return true;
 }
 
-QZSprite* QZContext::meOrIt(bool it, int linenum) const
+QZSprite* QZContext::unbound(bool it, int linenum)
 {
-    if (it ? !itValid : !meValid) {
-        QZInterpreter::ReportError(it ? "@@@You can't use IT if you aren't in an event!"
-                                      : "You can't use ME if you aren't in an event!",
-                                   linenum);
-        return nullptr;
-    }
-    return (it ? itSprite : meSprite).get();
+    QZInterpreter::ReportError(it ? "@@@You can't use IT if you aren't in an event!"
+                                  : "You can't use ME if you aren't in an event!",
+                               linenum);
+    return nullptr;
 }
 
 bool QZContext::getSpritePtr(const std::string& name, QZSpritePtr& s, int linenum)

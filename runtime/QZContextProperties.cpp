@@ -10,48 +10,40 @@
 
 namespace {
 
-struct NumberProperty {
-    SpriteProperty property;
-    double (QZSprite::*get)() const;
-};
-
-constexpr NumberProperty numberProperties[] = {
-    {SpriteProperty::X, &QZSprite::getX},
-    {SpriteProperty::Y, &QZSprite::getY},
-    {SpriteProperty::Z, &QZSprite::getz},
-    {SpriteProperty::Speed, &QZSprite::getSpeed},
-};
-
-struct ColourProperty {
-    SpriteProperty property;
-    bool (QZSprite::*get)() const;
-};
-
-constexpr ColourProperty colourProperties[] = {
-    {SpriteProperty::Red, &QZSprite::getRed},       {SpriteProperty::Orange, &QZSprite::getOrange},
-    {SpriteProperty::Yellow, &QZSprite::getYellow}, {SpriteProperty::Green, &QZSprite::getGreen},
-    {SpriteProperty::Cyan, &QZSprite::getCyan},     {SpriteProperty::Blue, &QZSprite::getBlue},
-    {SpriteProperty::Purple, &QZSprite::getPurple},
-};
-
-// False for a property no sprite has.
+// False for a property no sprite has. The colours' flags are numbered in the order of
+// SpriteProperty, red first.
 bool spriteProperty(const QZSprite& sprite, SpriteProperty property, QZLValueExp& x)
 {
     x.clear();
-    for (const NumberProperty& number : numberProperties)
-        if (property == number.property) {
-            x.Double2QZReal((sprite.*number.get)());
-            return true;
-        }
-    for (const ColourProperty& colour : colourProperties)
-        if (property == colour.property) {
-            x.Bool2QZText((sprite.*colour.get)());
-            return true;
-        }
-    if (property != SpriteProperty::Class)
+    switch (property) {
+    case SpriteProperty::X:
+        x.Double2QZReal(sprite.getX());
+        return true;
+    case SpriteProperty::Y:
+        x.Double2QZReal(sprite.getY());
+        return true;
+    case SpriteProperty::Z:
+        x.Double2QZReal(sprite.getz());
+        return true;
+    case SpriteProperty::Speed:
+        x.Double2QZReal(sprite.getSpeed());
+        return true;
+    case SpriteProperty::Red:
+    case SpriteProperty::Orange:
+    case SpriteProperty::Yellow:
+    case SpriteProperty::Green:
+    case SpriteProperty::Cyan:
+    case SpriteProperty::Blue:
+    case SpriteProperty::Purple:
+        x.Bool2QZText(sprite.mapState.getField(int(property) - int(SpriteProperty::Red)));
+        return true;
+    case SpriteProperty::Class:
+        x.String2QZClass(sprite.getClass());
+        return true;
+    case SpriteProperty::None:
         return false;
-    x.String2QZClass(sprite.getClass());
-    return true;
+    }
+    return false;
 }
 
 void reportUnknownProperty(const std::string& obj, const std::string& property, int linenum)

@@ -138,6 +138,9 @@ bool QZGraphic::load(const std::string& path, const std::string& xfileName, QIma
     graphicName = xfileName;
     headerLine = std::string(header);
     graphicKind = kind;
+    // The columns every frame's transfer takes (see blitAt), over all the frames' rows.
+    runs = Gdi::MaskRuns(surface, 0, width, int(std::min<std::int64_t>(width, std::int64_t(surface.width()) - width)),
+                         surface.height());
     return true;
 }
 
@@ -167,6 +170,6 @@ bool QZGraphic::blitAt(int x_center, int y_center, int frameOrAngle, Gdi::Masked
         std::min<std::int64_t>(frameHeight, picture->height() - sourceTop);
     if (width <= 0 || height <= 0)
         return false;
-    blit = {picture, left, top, int(width), int(height), 0, frameWidth, int(sourceTop)};
+    blit = {picture, left, top, int(width), int(height), 0, frameWidth, int(sourceTop), &runs};
     return true;
 }

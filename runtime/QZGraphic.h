@@ -37,4 +37,5 @@ private:
     std::string graphicName;
     std::string headerLine;
     int graphicKind = 0;
+    Gdi::MaskRuns runs;  // of picture as loaded
 };

@@ -1,12 +1,25 @@
-// A script variable: its line in the spy window and the two setters that keep varType.
+// A script variable: its line in the spy window and the setters that keep varType.
 #include "runtime/QZVariable.h"
 
 #include <memory>
 #include <utility>
 
 namespace {
+
 constexpr std::size_t ReferenceColumns = 19;
+
+// to = from; a text is copied only where either holds one, as most values are numbers.
+void copyValue(QZLValueExp& to, const QZLValueExp& from)
+{
+    to.which = from.which;
+    to.realVal = from.realVal;
+    if (!to.stringVal.empty() || !from.stringVal.empty())
+        to.stringVal = from.stringVal;
+    if (!to.classnameVal.empty() || !from.classnameVal.empty())
+        to.classnameVal = from.classnameVal;
 }
+
+}  // namespace
 
 std::string QZVariable::toString() const
 {
@@ -21,7 +34,8 @@ std::string QZVariable::toString() const
 // every SET and CHANGE of a game's loop; a shared one is never changed.
 QZLValueExp* QZVariable::unsharedValue()
 {
-    return varValue.use_count() == 1 ? std::const_pointer_cast<QZLValueExp>(varValue).get() : nullptr;
+    // Every value is made as a changeable object and only handed out as a constant one.
+    return varValue.use_count() == 1 ? const_cast<QZLValueExp*>(varValue.get()) : nullptr;
 }
 
 void QZVariable::setValue(const QZLValue& v)
@@ -30,7 +44,7 @@ void QZVariable::setValue(const QZLValue& v)
     if (varValue == v)
         return;
     if (QZLValueExp* own = unsharedValue())
-        *own = *v;
+        copyValue(*own, *v);
     else
         varValue = v;
 }

@@ -12,15 +12,41 @@
 
 namespace {
 
-// The step stays inside this statement, windows still served, until Step, Resume or Stop.
-void waitForStepRelease()
+// Single-stepping: the variables are shown and the step stays inside this statement,
+// windows still served, until Step, Resume or Stop. Cold, so that the statements that
+// do not wait pay nothing for it.
+[[gnu::cold]] void waitAtStatement()
 {
     const QZContext& ctx = QZInterpreter::GlobalContext();
+    std::vector<std::string> lines;
+    ctx.DumpVariablesInto(lines);
+    Seams::traceSink().setVariables(lines);
     RunState& run = runState();
+    run.stepRelease = false;
     run.waitingForStep = true;
     while (ctx.InterpreterRunning() && !run.stepRelease)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     run.waitingForStep = false;
+}
+
+// The closing line of an IF, only when the trace shows every line: cold, as most runs do not.
+[[gnu::cold]] void traceEndIfLine()
+{
+    QZInterpreter::TraceLine("}if", 0);
+}
+
+// The event lines, only when the trace shows events; cold likewise.
+[[gnu::cold]] void traceEventOpened(const std::string& className, const std::string& eventName,
+                                    const QZLValue& tag)
+{
+    const std::string tagText = tag ? tag->toString() : "";
+    const std::string opened = tagText.empty() ? "{" : "{ ; tag = " + tagText;
+    QZInterpreter::TraceLine(className + "." + eventName + opened, 0);
+}
+
+[[gnu::cold]] void traceEventClosed(const std::string& className, const std::string& eventName)
+{
+    QZInterpreter::TraceLine("}" + className + "." + eventName, 0);
 }
 
 }  // namespace
@@ -48,25 +74,20 @@ void RuntimeHooks::TraceEndIf()
 {
     --runState().traceDepth;
     if (Seams::traceSink().ShowEveryLineOfCode())
-        TraceLine("}if", 0);
+        traceEndIfLine();
 }
 
 void RuntimeHooks::TraceStatement(int linenum)
 {
     if (QZ::spyMode != 1)
         return;
-    QZContext& ctx = QZInterpreter::GlobalContext();
+    const QZContext& ctx = QZInterpreter::GlobalContext();
     TraceSink& sink = Seams::traceSink();
     if (sink.ShowEveryLineOfCode())
         TraceLine(ctx.getLine(linenum), linenum);
     sink.showState(ctx.getState(), ctx.getSubState());
-    if (!runState().stepMode)
-        return;
-    std::vector<std::string> lines;
-    ctx.DumpVariablesInto(lines);
-    sink.setVariables(lines);
-    runState().stepRelease = false;
-    waitForStepRelease();
+    if (runState().stepMode)
+        waitAtStatement();
 }
 
 namespace QZInterpreter {
@@ -85,11 +106,8 @@ void TraceNewState()
 
 void TraceEventStart(const std::string& className, const std::string& eventName, const QZLValue& tag)
 {
-    if (Seams::traceSink().ShowEvents()) {
-        const std::string tagText = tag ? tag->toString() : "";
-        const std::string opened = tagText.empty() ? "{" : "{ ; tag = " + tagText;
-        QZInterpreter::TraceLine(className + "." + eventName + opened, 0);
-    }
+    if (Seams::traceSink().ShowEvents())
+        traceEventOpened(className, eventName, tag);
     ++runState().traceDepth;
 }
 
@@ -97,7 +115,7 @@ void TraceEventEnd(const std::string& className, const std::string& eventName)
 {
     --runState().traceDepth;
     if (Seams::traceSink().ShowEvents())
-        QZInterpreter::TraceLine("}" + className + "." + eventName, 0);
+        traceEventClosed(className, eventName);
 }
 
 }  // namespace QZInterpreter

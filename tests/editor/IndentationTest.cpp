@@ -47,6 +47,15 @@ TEST(IndentationTest, IndentLineRebuildsTheCaretsLine)
         EXPECT_EQ(text, c.after);
         EXPECT_EQ(newPos, c.newPos);
         EXPECT_EQ(dialogs.beeps, c.beeps);
+        // The same change read from the text in two parts, wherever they meet.
+        for (std::size_t at = 0; at <= c.text.size(); ++at) {
+            const std::string_view whole = c.text;
+            const TextChange change = lineIndentation(SplitText(whole.substr(0, at), whole.substr(at)), c.pos, newPos);
+            std::string changed = c.text;
+            changed.replace(std::size_t(change.position), std::size_t(change.removed), change.added);
+            EXPECT_EQ(changed, c.after) << at;
+            EXPECT_EQ(newPos, c.newPos) << at;
+        }
     }
 }
 

@@ -25,6 +25,21 @@ QImage composedAfresh(QZContext& ctx)
     return fresh;
 }
 
+// The frame as its steps make it: the background over the game's share of the display,
+// the map's stripes, then each sprite in slot order.
+QImage composedStepByStep(QZContext& ctx)
+{
+    GameScreen& screen = ctx.screen();
+    const QImage shown = screen.Display.copy();
+    Gdi::BitBlt(screen.Display, 0, 0, ctx.GAMEWIDTH, ctx.GAMEHEIGHT, screen.Background, 0, 0, Gdi::SRCCOPY);
+    ctx.map().Draw(screen.Display, ctx.GAMEWIDTH, ctx.GAMEHEIGHT, -1);
+    for (int i = 0; i < ctx.getSpriteCount(); ++i)
+        ctx.sprite(i)->Draw(ctx);
+    QImage expected = screen.Display.copy();
+    screen.Display = shown;
+    return expected;
+}
+
 }  // namespace
 
 TEST(FrameRedrawTest, AStepThatChangesNothingLeavesTheDisplayAlone)
@@ -58,5 +73,29 @@ TEST(FrameRedrawTest, WhatAFrameShowsComposesItAgain)
         c.change(run);
         run.steps(1);
         EXPECT_EQ(run.context().screen().Display, composedAfresh(run.context())) << c.name;
+    }
+}
+
+TEST(FrameRedrawTest, TheMapShownOverABackgroundFollowsEveryChangeOfEither)
+{
+    const struct {
+        const char* name;
+        std::function<void(ScriptRun&)> change;
+    } cases[] = {
+        {"nothing", [](ScriptRun&) {}},
+        {"a square's colours", [](ScriptRun& run) { run.context().map().set_offset_all(0, false); }},
+        {"the background", [](ScriptRun& run) { Gdi::FillRect(run.context().screen().Background, 5, 5, 40, 40, 0x00FFFF); }},
+        {"the map", [](ScriptRun& run) { run.context().map().Create(3, 2); }},
+    };
+    for (const auto& c : cases) {
+        ScriptRun run;
+        run.seams.workbench.showMap = true;
+        run.start(ballScript({"setbackground game \"icon.bmp\"", "setmap game \"field.map\"",
+                              createBall(1, 10, 20), createBall(2, -40, 0)},
+                             {}));
+        run.steps(2);
+        c.change(run);
+        run.steps(1);
+        EXPECT_EQ(run.context().screen().Display, composedStepByStep(run.context())) << c.name;
     }
 }
