@@ -216,7 +216,7 @@ bool drawnFromRuns(const Pixels<uchar>& out, const Pixels<const uchar>& in, cons
         || Wide(blit.y) + blit.h > out.height || !runs.cover(blit.imageX, blit.maskX, blit.w, blit.sy, blit.h))
         return false;
     runs.draw(blit.sy, blit.h, out.bits + blit.y * out.stride + blit.x * qsizetype(sizeof(QRgb)),
-              out.stride, in.bits + blit.sy * in.stride, in.stride);
+              out.stride, in.bits);
     return true;
 }
 
@@ -237,7 +237,7 @@ bool maskRows(const Pixels<uchar>& out, const Pixels<const uchar>& in, const Mas
     // Runs span whole rows: a sprite cut at the display's left or right edge goes pixel by pixel.
     if (runs && columns.count == blit.w
         && runs->cover(blit.imageX, blit.maskX, blit.w, spans.rows.from, spans.rows.count)) {
-        runs->draw(spans.rows.from, spans.rows.count, to, out.stride, from, in.stride);
+        runs->draw(spans.rows.from, spans.rows.count, to, out.stride, in.bits);
         return true;
     }
     for (std::int64_t r = 0; r < spans.rows.count; ++r, from += in.stride, to += out.stride)

@@ -55,6 +55,7 @@ MaskRuns::MaskRuns(const QImage& src, int imageX, int maskX, int w, int h)
     sourceKey = src.cacheKey();
     imageLeft = imageX;
     maskLeft = maskX;
+    maskAfterImage = qsizetype(maskX - imageX) * qsizetype(sizeof(QRgb));
     width = w;
     height = h;
     rowStart.reserve(std::size_t(h) + 1);
@@ -67,28 +68,28 @@ MaskRuns::MaskRuns(const QImage& src, int imageX, int maskX, int w, int h)
             while (x < w && effectOf(row[maskX + x], row[imageX + x]) == effect)
                 ++x;
             if (effect != Effect::Leaves)
-                runs.push_back({y, start, x - start, effect == Effect::Copies});
+                runs.push_back({y, start, x - start, effect == Effect::Copies,
+                                y * src.bytesPerLine() + qsizetype(imageX + start) * qsizetype(sizeof(QRgb))});
         }
     }
     rowStart.push_back(runs.size());
 }
 
 void MaskRuns::draw(std::int64_t sy, std::int64_t h, uchar* out, qsizetype outStride,
-                    const uchar* in, qsizetype inStride) const
+                    const uchar* source) const
 {
     // One loop over the runs of all the rows, with locals, so that no copy reloads a member.
     const Run* run = runs.data() + rowStart[std::size_t(sy)];
     const Run* const end = runs.data() + rowStart[std::size_t(sy + h)];
-    const int image = imageLeft;
-    const int mask = maskLeft;
+    const qsizetype toMask = maskAfterImage;
     for (; run != end; ++run) {
-        const std::int64_t r = run->row - sy;
-        QRgb* const pixels = reinterpret_cast<QRgb*>(out + r * outStride) + run->start;
-        const QRgb* const row = reinterpret_cast<const QRgb*>(in + r * inStride) + run->start;
+        QRgb* const pixels = reinterpret_cast<QRgb*>(out + (run->row - sy) * outStride) + run->start;
+        const uchar* const image = source + run->image;
         if (run->copies)
-            copyPixels(pixels, row + image, run->count);
+            copyPixels(pixels, reinterpret_cast<const QRgb*>(image), run->count);
         else
-            maskRow(pixels, row + mask, row + image, run->count);
+            maskRow(pixels, reinterpret_cast<const QRgb*>(image + toMask),
+                    reinterpret_cast<const QRgb*>(image), run->count);
     }
 }
 

@@ -30,22 +30,24 @@ public:
                && sy + h <= height;
     }
 
-    // Rows sy to sy + h - 1 drawn: out is the display's pixel under column 0 of row sy, in
-    // the source's row sy at column 0; each advances by its stride a row.
-    void draw(std::int64_t sy, std::int64_t h, uchar* out, qsizetype outStride, const uchar* in,
-              qsizetype inStride) const;
+    // Rows sy to sy + h - 1 drawn from source, the pixels of the image described: out is
+    // the display's pixel under column 0 of row sy, rows outStride bytes apart.
+    void draw(std::int64_t sy, std::int64_t h, uchar* out, qsizetype outStride,
+              const uchar* source) const;
 
 private:
     struct Run {
         int row;
         int start;
         int count;
-        bool copies;  // the mask keeps no bit of the display
+        bool copies;       // the mask keeps no bit of the display
+        qsizetype image;   // where its first image pixel lies in the source's bytes
     };
 
     std::int64_t sourceKey = 0;
     int imageLeft = 0;
     int maskLeft = 0;
+    qsizetype maskAfterImage = 0;  // bytes from an image pixel to its mask pixel
     int width = 0;
     std::int64_t height = 0;
     std::vector<Run> runs;

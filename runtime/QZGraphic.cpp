@@ -107,6 +107,19 @@ std::int64_t frameIndex(int frameOrAngle, std::int32_t frameCount)
     return index < 0 ? index + frameCount : index;
 }
 
+// centre - size / 2.0 rounded half to even, as whole numbers: a frame rounds two per sprite.
+// False when it does not fit an int; size is positive.
+bool cornerOf(int centre, std::int32_t size, std::int32_t& corner)
+{
+    std::int64_t value = std::int64_t(centre) - size / 2;
+    if (size % 2 != 0 && value % 2 != 0)  // value - 0.5 lies between value - 1 and value
+        --value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return false;
+    corner = std::int32_t(value);
+    return true;
+}
+
 }  // namespace
 
 bool QZGraphic::load(const std::string& path, const std::string& xfileName, QImage& surface)
@@ -156,8 +169,7 @@ bool QZGraphic::blitAt(int x_center, int y_center, int frameOrAngle, Gdi::Masked
     std::int32_t left = 0;
     std::int32_t top = 0;
     if (picture == nullptr || frameWidth <= 0 || frameHeight <= 0
-        || !Rounding::toInt32(x_center - frameWidth / 2.0, left)
-        || !Rounding::toInt32(y_center - frameHeight / 2.0, top))
+        || !cornerOf(x_center, frameWidth, left) || !cornerOf(y_center, frameHeight, top))
         return false;
     // A FRAMES of 0 or less has only the first frame.
     const std::int64_t sourceTop = graphicKind == Animated && frameCount > 0

@@ -1,10 +1,13 @@
 // Sprite graphics: the ".spr" reader against damaged files, the ".spb" picture, and
 // drawing centred, masked, by frame and clipped to what the picture really holds.
 #include "TempGame.h"
+#include "platform/Rounding.h"
 #include "runtime/QZGraphic.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,6 +149,27 @@ TEST_F(QZGraphicTest, DrawsCentredWithHalvesToEven)
     EXPECT_EQ(display.pixel(84, 47), background);
     EXPECT_EQ(display.pixel(84, 53), background);
     EXPECT_EQ(drawnPixels(), 33 * 5);
+}
+
+TEST_F(QZGraphicTest, TheCornerIsTheCentreLessHalfTheSizeWithHalvesToEven)
+{
+    const int centres[] = {-7, -6, -1, 0, 1, 6, 7, INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
+    for (const int size : {1, 2, 3, 4, 33}) {
+        const std::string name = "size" + std::to_string(size);
+        const std::string spr = "t\r\nSimple, " + std::to_string(size) + ", " + std::to_string(size) + ", 1\r\n";
+        writePair(name, spr, sideBySide(filled(size, size, white), filled(size, size, black)));
+        ASSERT_TRUE(load(name));
+        for (const int centre : centres) {
+            std::int32_t corner = 0;
+            const bool fits = Rounding::toInt32(centre - size / 2.0, corner);
+            Gdi::MaskedBlit blit;
+            ASSERT_EQ(graphic.blitAt(centre, centre, 0, blit), fits) << size << " at " << centre;
+            if (fits) {
+                EXPECT_EQ(blit.x, corner) << size << " at " << centre;
+                EXPECT_EQ(blit.y, corner) << size << " at " << centre;
+            }
+        }
+    }
 }
 
 TEST_F(QZGraphicTest, MaskKeepsTheBackgroundWhereTransparent)
