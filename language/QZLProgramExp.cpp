@@ -1,7 +1,6 @@
 #include "language/QZLProgramExp.h"
 
 #include "language/QZLRunHooks.h"
-#include "language/QZLSimpleExp.h"
 #include "language/QZParse.h"
 #include "language/ReadBlock.h"
 #include "language/SourceLines.h"
@@ -49,7 +48,6 @@ bool QZLProgramExp::Parse(const SourceLines& rawCode, int curIndex)
     stateExps.clear();
     stateNames.clear();
     lastClass = lastState = -1;
-    const QZLSimpleExp::LiteralScope literals;
 
     const int p = QZParse::findNextBlock(rawCode, curIndex);
     if (p == -1 || rawCode(p) != "program{") {

@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -90,56 +87,7 @@ bool evaluateRandom(const QZLSimpleExp& operand, QZLContext& ctx, QZLValue& x, i
     return true;
 }
 
-// Looked up by a view of the word, so that finding one makes no text.
-struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
-};
-
-struct SharedLiterals {
-    int openScopes = 0;
-    std::unordered_map<std::string, std::shared_ptr<QZLValueExp>, WordHash, std::equal_to<>> values;
-};
-
-SharedLiterals& sharedLiterals()
-{
-    static SharedLiterals literals;
-    return literals;
-}
-
-// The literal written as s, shared while a scope is open; on false value holds what the
-// failed parse left.
-bool parseLiteral(std::string_view s, std::shared_ptr<QZLValueExp>& value)
-{
-    SharedLiterals& literals = sharedLiterals();
-    if (literals.openScopes > 0) {
-        const auto found = literals.values.find(s);
-        if (found != literals.values.end()) {
-            value = found->second;
-            return true;
-        }
-    }
-    value = std::make_shared<QZLValueExp>();
-    if (!value->Parse(s))
-        return false;
-    if (literals.openScopes > 0)
-        literals.values.emplace(std::string(s), value);
-    return true;
-}
-
 }  // namespace
-
-QZLSimpleExp::LiteralScope::LiteralScope()
-{
-    ++sharedLiterals().openScopes;
-}
-
-QZLSimpleExp::LiteralScope::~LiteralScope()
-{
-    SharedLiterals& literals = sharedLiterals();
-    if (--literals.openScopes == 0)
-        literals.values.clear();
-}
 
 bool QZLSimpleExp::Parse(std::string_view s)
 {
@@ -162,7 +110,8 @@ bool QZLSimpleExp::Parse(std::string_view s)
     }
     if (s.empty())
         return false;
-    const bool parsed = parseLiteral(s, valueExp);
+    valueExp = std::make_shared<QZLValueExp>();
+    const bool parsed = valueExp->Parse(s);
     // Words that start like a number or a text are literals; every other word is a class
     // name, "me" without a dot included.
     operandKind = valueExp->getType() == QZLValueExp::QZClass ? BareWord : Literal;

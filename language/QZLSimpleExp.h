@@ -27,17 +27,6 @@ public:
     std::unique_ptr<QZLSimpleExp> randomHigh;
 
     bool Parse(std::string_view s);
-
-    // While one is open, operands written alike share one literal value: values never
-    // change once made, and a long script writes its few literals thousands of times.
-    class LiteralScope {
-    public:
-        LiteralScope();
-        ~LiteralScope();
-        LiteralScope(const LiteralScope&) = delete;
-        LiteralScope& operator=(const LiteralScope&) = delete;
-    };
-
     // On true x holds the value; on false x is left as it was and the failure has been
     // reported, so a statement only stops.
     bool evaluateInto(QZLContext& ctx, QZLValue& x, int linenum) const;

@@ -2,17 +2,30 @@
 #include "platform/RegularFile.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <string>
 
 namespace {
 
-// A name that keeps a path below its folder.
-bool belowName(const std::string& name)
+// Every name of the path keeps it below its folder: none is empty, "." or "..".
+bool staysBelow(std::string_view relative)
 {
-    return !name.empty() && name != "." && name != "..";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = relative.find('/', start);
+        const std::string_view name = relative.substr(start, slash - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        start = slash + 1;
+    }
 }
 
 // Without O_NONBLOCK, opening a FIFO waits for a writer; so every file is opened with it
@@ -30,6 +43,47 @@ int keepIfRegular(int descriptor)
         ::close(descriptor);
         return -1;
     }
+    return descriptor;
+}
+
+constexpr int NoOpenAtOnce = -2;
+
+// The whole path in one call that refuses every link on the way, where the kernel has it
+// (Linux 5.6 on; valgrind does not know it); NoOpenAtOnce where it does not.
+int openAtOnce(int folder, const std::string& relative)
+{
+    static std::atomic<bool> missing{false};
+    if (missing)
+        return NoOpenAtOnce;
+    open_how how {};
+    how.flags = ReadFlags | O_NOFOLLOW;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+    const long descriptor = ::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how);
+    if (descriptor < 0 && errno == ENOSYS) {
+        missing = true;
+        return NoOpenAtOnce;
+    }
+    return descriptor < 0 ? -1 : int(descriptor);
+}
+
+// The same with one open for each name, none following a link.
+int openNameByName(int top, const std::string& relative)
+{
+    int folder = top;
+    std::size_t start = 0;
+    for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', start)) {
+        const std::string name = relative.substr(start, slash - start);
+        const int below = ::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder != top)
+            ::close(folder);
+        if (below < 0)
+            return -1;
+        folder = below;
+        start = slash + 1;
+    }
+    const int descriptor = ::openat(folder, relative.c_str() + start, ReadFlags | O_NOFOLLOW);
+    if (folder != top)
+        ::close(folder);
     return descriptor;
 }
 
@@ -65,25 +119,9 @@ OpenFolder::~OpenFolder()
 
 int OpenFolder::openRegularFile(std::string_view relative) const
 {
-    if (descriptor_ < 0)
+    if (descriptor_ < 0 || !staysBelow(relative))
         return -1;
-    int folder = descriptor_;
-    std::size_t start = 0;
-    for (std::size_t slash = relative.find('/'); slash != std::string_view::npos; slash = relative.find('/', start)) {
-        const std::string name(relative.substr(start, slash - start));
-        const int below = belowName(name)
-                              ? ::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                              : -1;
-        if (folder != descriptor_)
-            ::close(folder);
-        if (below < 0)
-            return -1;
-        folder = below;
-        start = slash + 1;
-    }
-    const std::string name(relative.substr(start));
-    const int descriptor = belowName(name) ? ::openat(folder, name.c_str(), ReadFlags | O_NOFOLLOW) : -1;
-    if (folder != descriptor_)
-        ::close(folder);
-    return keepIfRegular(descriptor);
+    const std::string path(relative);
+    const int descriptor = openAtOnce(descriptor_, path);
+    return keepIfRegular(descriptor != NoOpenAtOnce ? descriptor : openNameByName(descriptor_, path));
 }

@@ -2,8 +2,6 @@
 // look-ups a run makes.
 #include "fakes/ParseScript.h"
 
-#include "language/statements/QZLMutateExp.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,37 +217,6 @@ TEST(ProgramParseTest, BlocksNestedTooDeep)
     EXPECT_EQ(outcome.message, "I can't read blocks nested more than 1000 deep!");
     // program, states, begin and loop are four levels: the 997th IF goes too deep.
     EXPECT_EQ(outcome.line, 4 + 997);
-}
-
-// The literal value each SET of begin's INITIALIZE holds, in order.
-std::vector<const QZLValueExp*> setLiterals(const QZLProgramExp& program)
-{
-    QZLExpPtr init;
-    EXPECT_TRUE(program.getSubStateExp("begin", "initialize", init));
-    std::vector<const QZLValueExp*> values;
-    for (const auto& node : init->exps)
-        values.push_back(dynamic_cast<const QZLMutateExp&>(*node).newValue.valueExp.get());
-    return values;
-}
-
-TEST(ProgramParseTest, OperandsWrittenAlikeShareOneLiteralInAParse)
-{
-    const Lines script = {"program{", "states{", "begin{", "initialize{", "set counter$a 1",
-                          "set counter$b 2", "set counter$c 1", "set text$d \"1\"",
-                          "set text$e \"1\"", "}", "}begin", "}states", "}program"};
-    ParseOutcome first = parseScriptLines(script);
-    ASSERT_TRUE(first.ok) << first.text;
-    const std::vector<const QZLValueExp*> values = setLiterals(first.program);
-    ASSERT_EQ(values.size(), 5u);
-    EXPECT_EQ(values[0], values[2]);
-    EXPECT_NE(values[0], values[1]);
-    EXPECT_NE(values[0], values[3]);
-    EXPECT_EQ(values[3], values[4]);
-    EXPECT_EQ(values[2]->getRealVal(), 1);
-    EXPECT_EQ(values[4]->getStringVal(), "1");
-    ParseOutcome second = parseScriptLines(script);
-    ASSERT_TRUE(second.ok);
-    EXPECT_NE(setLiterals(second.program)[0], values[0]) << "each parse makes its own";
 }
 
 }  // namespace
