@@ -113,15 +113,16 @@ const HostileCase hostileCases[] = {
     {"code.txt of line breaks parsed alone", "code.txt", "", parseInParserWindow, "I can't read the file PATH!|"},
 };
 
-void writeHostileFile(const QString& path, const std::string& start)
+bool writeHostileFile(const QString& path, const std::string& start)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(start.data(), qint64(start.size())) != qint64(start.size()))
-        std::_Exit(10);
+        return false;
     const QByteArray breaks(1 << 20, '\n');
     for (long long written = 0; written < FileBytes; written += breaks.size())
         if (file.write(breaks) != breaks.size())
-            std::_Exit(10);
+            return false;
+    return true;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -131,35 +132,41 @@ constexpr bool AddressSpaceCanBeLimited = true;
 #endif
 
 // Room for four times the file's size and a little more above what the child has mapped.
-void limitAddressSpace()
+bool limitAddressSpace()
 {
     const long long mapped = ProcessMemory::field("/proc/self/status", "VmSize") * 1024;
     const rlimit limit{rlim_t(mapped + 4 * FileBytes + (256LL << 20)), RLIM_INFINITY};
-    if (mapped <= 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-        std::_Exit(11);
+    return mapped > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-// Ends the process: 0 when the usual message came within the memory allowed.
-[[noreturn]] void readInChild(const HostileCase& c)
+// 0 when the usual message came within the memory allowed. The child's folder, with its
+// 50 MB file, is gone on return: the process then ends without any clean-up of its own.
+int readHostileFile(const HostileCase& c)
 {
     Child child;
-    writeHostileFile(child.game.gameFile(c.fileName), c.start);
-    if (AddressSpaceCanBeLimited)
-        limitAddressSpace();
+    if (!writeHostileFile(child.game.gameFile(c.fileName), c.start))
+        return 10;
+    if (AddressSpaceCanBeLimited && !limitAddressSpace())
+        return 11;
     if (!ProcessMemory::resetPeak())
-        std::_Exit(12);
+        return 12;
     const long long before = ProcessMemory::residentBytes();
     const std::string shown = c.read(child);
     const long long grown = ProcessMemory::peakBytes() - before;
     if (shown != c.shown) {
         std::fprintf(stderr, "shown: %s\n", shown.c_str());
-        std::_Exit(2);
+        return 2;
     }
     if (grown > 4 * FileBytes) {
         std::fprintf(stderr, "the read took %lld MB\n", grown >> 20);
-        std::_Exit(3);
+        return 3;
     }
-    std::_Exit(0);
+    return 0;
+}
+
+[[noreturn]] void readInChild(const HostileCase& c)
+{
+    std::_Exit(readHostileFile(c));
 }
 
 class HostileFilesTest : public testing::TestWithParam<HostileCase> {};
