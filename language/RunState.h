@@ -27,10 +27,11 @@ struct RunState {
     void reset() { *this = RunState(); }
 };
 
-// The one run state of the program, read on every statement: inline, so no call stands
-// in the way (the compiler makes it at compile time where it can).
+// The one run state of the program, read on every statement: at namespace scope, so no
+// guard of a function's static stands in the way.
+inline RunState theRunState;
+
 inline RunState& runState()
 {
-    static RunState state;
-    return state;
+    return theRunState;
 }

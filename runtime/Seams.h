@@ -19,13 +19,19 @@ public:
 
 class TraceSink {  // the spy window: trace history, state labels, variables, options
 public:
+    // The trace options as plain flags, set the moment they change (the spy window's check
+    // boxes), as the trace reads them at every statement and event.
+    bool frames = false;  // Show Frame Divisions
+    bool events = false;  // Show Event Entry/Exit
+    bool lines = false;   // Show Every Line of Code Executed
+
     virtual ~TraceSink() = default;
     virtual void clearHistory() {}
     virtual void addHistoryLine(const std::string&) {}  // the window keeps the newest 500
     virtual void selectLastLine() {}
-    virtual bool ShowFrameDivisions() const { return false; }
-    virtual bool ShowEvents() const { return false; }
-    virtual bool ShowEveryLineOfCode() const { return false; }
+    bool ShowFrameDivisions() const { return frames; }
+    bool ShowEvents() const { return events; }
+    bool ShowEveryLineOfCode() const { return lines; }
     virtual void showState(const std::string&, const std::string&) {}
     virtual void setVariables(const std::vector<std::string>&) {}
     virtual void enableVariables() {}

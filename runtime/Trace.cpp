@@ -29,6 +29,12 @@ namespace {
     run.waitingForStep = false;
 }
 
+// The statement's own line, only when the trace shows every line: cold, as most runs do not.
+[[gnu::cold]] void traceCodeLine(int linenum)
+{
+    QZInterpreter::TraceLine(QZInterpreter::GlobalContext().getLine(linenum), linenum);
+}
+
 // The closing line of an IF, only when the trace shows every line: cold, as most runs do not.
 [[gnu::cold]] void traceEndIfLine()
 {
@@ -81,10 +87,10 @@ void RuntimeHooks::TraceStatement(int linenum)
 {
     if (QZ::spyMode != 1)
         return;
-    const QZContext& ctx = QZInterpreter::GlobalContext();
     TraceSink& sink = Seams::traceSink();
     if (sink.ShowEveryLineOfCode())
-        TraceLine(ctx.getLine(linenum), linenum);
+        traceCodeLine(linenum);
+    const QZContext& ctx = QZInterpreter::GlobalContext();
     sink.showState(ctx.getState(), ctx.getSubState());
     if (runState().stepMode)
         waitAtStatement();

@@ -8,12 +8,15 @@
 #include "platform/Twips.h"
 #include "runtime/Seams.h"
 #include "shell/PlaceControl.h"
+#include "shell/WindowSeams.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,36 @@ SpyWindow::SpyWindow()
         control->setFont(Faces::courierNew());
     History->setUniformItemSizes(true);
     connect(History, &QListWidget::itemDoubleClicked, this, &SpyWindow::History_DblClick);
+    TraceSink& sink = WindowSeams::spyWindowSink();
+    for (const auto& boxOption : {std::pair{ShowFrameDivisions, &sink.frames},
+                                  std::pair{ShowEvents, &sink.events},
+                                  std::pair{ShowEveryLineOfCode, &sink.lines}}) {
+        bool* option = boxOption.second;
+        *option = boxOption.first->isChecked();
+        connect(boxOption.first, &QCheckBox::toggled, this, [option](bool checked) { *option = checked; });
+    }
+}
+
+// Once this window is let go the trace options are those of the next, loaded with its
+// boxes clear; the one deleted later must not clear a newer window's.
+SpyWindow::~SpyWindow()
+{
+    if (Forms::find<SpyWindow>() == this)
+        clearTraceOptions();
+}
+
+bool SpyWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == Forms::detail::unloaded)
+        clearTraceOptions();
+    return QWidget::event(event);
+}
+
+void SpyWindow::clearTraceOptions()
+{
+    TraceSink& sink = WindowSeams::spyWindowSink();
+    sink.frames = sink.events = sink.lines = false;
 }
 
 void SpyWindow::traceLine(const std::string& line)

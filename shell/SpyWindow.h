@@ -18,6 +18,7 @@ public:
     static constexpr int HistoryLines = 500;
 
     SpyWindow();
+    ~SpyWindow() override;
 
     QLabel* Label2;
     QLabel* ShowState;
@@ -46,10 +47,12 @@ public:
     void History_DblClick();
 
 protected:
+    bool event(QEvent* event) override;  // an unload clears the trace options
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // closing unloads
 
 private:
+    static void clearTraceOptions();
     void addTracedLines();
     void updateStateLabels();
 

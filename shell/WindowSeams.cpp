@@ -39,9 +39,6 @@ public:
     void clearHistory() override { spy().clearHistory(); }
     void addHistoryLine(const std::string& line) override { spy().traceLine(line); }
     void selectLastLine() override { spy().selectLastLine(); }
-    bool ShowFrameDivisions() const override { return spy().ShowFrameDivisions->isChecked(); }
-    bool ShowEvents() const override { return spy().ShowEvents->isChecked(); }
-    bool ShowEveryLineOfCode() const override { return spy().ShowEveryLineOfCode->isChecked(); }
     void showState(const std::string& state, const std::string& substate) override
     {
         spy().showState(state, substate);
@@ -71,6 +68,11 @@ TrackerWindow trackerWindow;
 CodeEditorSeam codeEditor;
 
 }  // namespace
+
+TraceSink& WindowSeams::spyWindowSink()
+{
+    return spyWindow;
+}
 
 WindowSeams::WindowSeams()
 {

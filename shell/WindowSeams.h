@@ -3,10 +3,15 @@
 // window through the registry, so a window is loaded by the first call that needs it.
 #pragma once
 
+class TraceSink;
+
 class WindowSeams {
 public:
     WindowSeams();
     ~WindowSeams();
     WindowSeams(const WindowSeams&) = delete;
     WindowSeams& operator=(const WindowSeams&) = delete;
+
+    // The spy window's seam: the window's check boxes set its trace options.
+    static TraceSink& spyWindowSink();
 };

@@ -52,7 +52,10 @@ public:
     int mostEvents = 0;
     std::string lineOutsideScript;  // the first traced line whose number names no script line
 
-    explicit CheckingTraceSink(int lineCount) : lineCount_(lineCount) {}
+    explicit CheckingTraceSink(int lineCount) : lineCount_(lineCount)
+    {
+        frames = events = lines = true;
+    }
 
     // A traced statement's line starts with its number; every other line with a blank.
     void addHistoryLine(const std::string& line) override
@@ -64,9 +67,6 @@ public:
             && lineOutsideScript.empty())
             lineOutsideScript = line;
     }
-    bool ShowFrameDivisions() const override { return true; }
-    bool ShowEvents() const override { return true; }
-    bool ShowEveryLineOfCode() const override { return true; }
     void showState(const std::string&, const std::string&) override { lookAtQueue(); }
     // Comes just before the single-step wait: the press is delivered by the wait's own
     // event loop, which then returns at once instead of waiting for more events.

@@ -12,17 +12,11 @@
 class RecordingTraceSink : public TraceSink {
 public:
     std::vector<std::string> history;  // uncapped: every line the run wrote
-    bool frames = false;
-    bool events = false;
-    bool lines = false;
     std::vector<std::string> variables;
     std::string state, substate;
 
     void clearHistory() override { history.clear(); }
     void addHistoryLine(const std::string& line) override { history.push_back(line); }
-    bool ShowFrameDivisions() const override { return frames; }
-    bool ShowEvents() const override { return events; }
-    bool ShowEveryLineOfCode() const override { return lines; }
     void showState(const std::string& s, const std::string& sub) override
     {
         state = s;

@@ -100,6 +100,25 @@ TEST(SpyWindowTest, TheCheckBoxesChooseWhatIsTraced)
             << c.frames << c.events << c.lines;
 }
 
+// A box changed during a run counts from the next statement; a window loaded afresh
+// starts with its boxes clear, whatever the closed one had.
+TEST(SpyWindowTest, TheTraceFollowsTheBoxesAsTheyChange)
+{
+    WindowRun run;
+    run.start(tracedScript);
+    QZInterpreter::GameTimer_Timer();
+    const std::size_t unchecked = historyOf(run.spy()).size();
+    run.spy().ShowEveryLineOfCode->setChecked(true);
+    QZInterpreter::GameTimer_Timer();
+    const std::vector<std::string> checked = historyOf(run.spy());
+    ASSERT_GT(checked.size(), unchecked);
+    EXPECT_NE(checked.back().find("change counter$a 1"), std::string::npos) << checked.back();
+    Forms::unload<SpyWindow>();
+    QZInterpreter::GameTimer_Timer();
+    EXPECT_FALSE(run.spy().ShowEveryLineOfCode->isChecked());
+    EXPECT_EQ(historyOf(run.spy()), std::vector<std::string>());
+}
+
 TEST(SpyWindowTest, HistoryKeepsTheNewest500Lines)
 {
     const std::vector<std::string> all = recordedTrace(true, true, true, 200);

@@ -15,12 +15,11 @@ struct TraceOptions {
 
 class PrintingTraceSink : public TraceSink {
 public:
-    explicit PrintingTraceSink(TraceOptions options) : options_(options) {}
+    explicit PrintingTraceSink(TraceOptions options)
+    {
+        frames = options.frames;
+        events = options.events;
+        lines = options.lines;
+    }
     void addHistoryLine(const std::string& line) override { printLine(line); }
-    bool ShowFrameDivisions() const override { return options_.frames; }
-    bool ShowEvents() const override { return options_.events; }
-    bool ShowEveryLineOfCode() const override { return options_.lines; }
-
-private:
-    TraceOptions options_;
 };
