@@ -206,20 +206,6 @@ MaskedSpans clipMasked(const MaskedBlit& b, const Pixels<uchar>& out, const Pixe
             clipTransfer(b.x, b.imageX, b.w, out.width, in.width)};
 }
 
-// Most sprites: wholly on the display, drawn from runs that lie inside the source, so
-// nothing is clipped. False, with nothing drawn, for any other.
-bool drawnFromRuns(const Pixels<uchar>& out, const Pixels<const uchar>& in, const MaskedBlit& blit,
-                   const MaskRuns& runs)
-{
-    using Wide = std::int64_t;
-    if (blit.x < 0 || blit.y < 0 || Wide(blit.x) + blit.w > out.width
-        || Wide(blit.y) + blit.h > out.height || !runs.cover(blit.imageX, blit.maskX, blit.w, blit.sy, blit.h))
-        return false;
-    runs.draw(blit.sy, blit.h, out.bits + blit.y * out.stride + blit.x * qsizetype(sizeof(QRgb)),
-              out.stride, in.bits);
-    return true;
-}
-
 // The mask ANDed and the image ORed in, row by row, from the source's runs where they hold
 // the blit's whole rows; false, with nothing drawn, where the two would clip apart, so that
 // only the two separate calls give the result.
@@ -298,8 +284,6 @@ void MaskBlts(QImage& dst, const std::vector<MaskedBlit>& blits)
             checked = blit.runs;
             runsHold = checked && checked->describe(*source);
         }
-        if (runsHold && drawnFromRuns(out, in, blit, *checked))
-            continue;
         if (!maskRows(out, in, blit, runsHold ? checked : nullptr)) {
             maskBltApart(dst, blit);
             out = {};
