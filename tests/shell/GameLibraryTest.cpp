@@ -82,6 +82,20 @@ private:
     GameInfo previousGame;
 };
 
+// Each listed game's folder, author and title, in the table's order.
+template <class Games>
+void expectGames(const GameList& list, const Games& games)
+{
+    int i = 1;
+    for (const auto& expected : games) {
+        SCOPED_TRACE(expected.folder);
+        EXPECT_EQ(list(i).folderName, std::string(expected.folder) + "\\");
+        EXPECT_EQ(list(i).authorName, expected.author);
+        EXPECT_EQ(list(i).gameTitle, expected.title);
+        ++i;
+    }
+}
+
 TEST_F(GameLibraryTest, ListsEveryFolderSortedIgnoringCaseWithItsProperties)
 {
     // In the order the listing must give; the file system lists them in any order.
@@ -113,13 +127,7 @@ TEST_F(GameLibraryTest, ListsEveryFolderSortedIgnoringCaseWithItsProperties)
 
     ASSERT_EQ(count, int(std::size(games)));
     ASSERT_EQ(list.upperBound(), count);
-    for (int i = 1; i <= count; ++i) {
-        const auto& expected = games[i - 1];
-        SCOPED_TRACE(expected.folder);
-        EXPECT_EQ(list(i).folderName, std::string(expected.folder) + "\\");
-        EXPECT_EQ(list(i).authorName, expected.author);
-        EXPECT_EQ(list(i).gameTitle, expected.title);
-    }
+    expectGames(list, games);
     EXPECT_EQ(list(0).folderName, "");
     EXPECT_EQ(list(count + 1).folderName, "");
 }
@@ -190,13 +198,7 @@ TEST_F(GameLibraryTest, PropertiesAreReadAsAtRunTime)
         {"unreadable", unreadable ? "" : "Cy", unreadable ? "" : "Unreadable"},
     };
     ASSERT_EQ(count, int(std::size(games)));
-    for (int i = 1; i <= count; ++i) {
-        const auto& expected = games[i - 1];
-        SCOPED_TRACE(expected.folder);
-        EXPECT_EQ(list(i).folderName, std::string(expected.folder) + "\\");
-        EXPECT_EQ(list(i).authorName, expected.author);
-        EXPECT_EQ(list(i).gameTitle, expected.title);
-    }
+    expectGames(list, games);
 }
 
 TEST(NewGameFolderNameTest, HasAtLeastEightDigits)
